@@ -1,0 +1,44 @@
+# The newcomer's door: `make run` starts the trainer, `make test` runs every test.
+# Both install what is missing from Debian first (as root), configure and build.
+
+BUILD ?= build/dev
+BUILD_TYPE ?= Debug
+CMAKE_FLAGS ?=
+JOBS ?= $(shell nproc)
+
+PACKAGES := cmake make g++ qt6-base-dev qt6-base-dev-tools libgl-dev fonts-wqy-zenhei xdg-utils
+
+.PHONY: all deps configure build run test clean
+
+all: build
+
+deps:
+	@missing=""; \
+	for p in $(PACKAGES); do \
+	  dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed$$' || missing="$$missing $$p"; \
+	done; \
+	if [ -n "$$missing" ]; then \
+	  if [ "$$(id -u)" = 0 ]; then \
+	    echo "Installing:$$missing"; \
+	    apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing; \
+	  else \
+	    echo "These Debian packages are missing:$$missing"; \
+	    echo "Install them (sudo apt-get install$$missing) or run make as root."; \
+	    exit 1; \
+	  fi; \
+	fi
+
+configure: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_FLAGS)
+
+build: configure
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	./$(BUILD)/src/pellorin
+
+test: build
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+clean:
+	rm -rf build

@@ -1,0 +1,4 @@
+#pragma once
+
+// The database a piece of material is for.
+enum class ExamDatabase { VisualFoxPro, SqlServer };

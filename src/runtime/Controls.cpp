@@ -1,0 +1,189 @@
+#include "Controls.h"
+
+#include "Twips.h"
+
+#include <QAbstractItemView>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QSignalBlocker>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+QString forDisplay(QString s) {
+    s.replace(u"\r\n"_s, u"\n"_s);
+    s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return s;
+}
+} // namespace
+
+TextBox::TextBox(QWidget* parent) : QPlainTextEdit(parent) {
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        if (m_setting)
+            return;
+        // The candidate typed: the box's text is what the widget now holds, with CR LF line breaks.
+        QString typed = toPlainText();
+        typed.replace(QLatin1Char('\n'), u"\r\n"_s);
+        m_text = typed;
+    });
+}
+
+void TextBox::setText(const QString& text) {
+    m_setting = true;
+    m_text = text;
+    setPlainText(forDisplay(text));
+    m_setting = false;
+}
+
+void TextBox::mousePressEvent(QMouseEvent* e) {
+    m_inPress = true;
+    m_disabledInPress = false;
+    emit mouseDown(e->button());
+    m_inPress = false;
+    if (m_disabledInPress) {
+        // The handler took the press (the read-only guard): no caret move, no edit menu.
+        m_suppressMenu = true;
+        e->accept();
+        return;
+    }
+    QPlainTextEdit::mousePressEvent(e);
+}
+
+void TextBox::contextMenuEvent(QContextMenuEvent* e) {
+    if (m_suppressMenu) {
+        m_suppressMenu = false;
+        e->accept();
+        return;
+    }
+    QPlainTextEdit::contextMenuEvent(e);
+}
+
+void TextBox::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::EnabledChange && !isEnabled() && m_inPress)
+        m_disabledInPress = true;
+    QPlainTextEdit::changeEvent(e);
+}
+
+Label::Label(QWidget* parent) : QLabel(parent) {
+    setTextFormat(Qt::PlainText);
+    setWordWrap(true);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void Label::setCaption(const QString& c) {
+    m_caption = c;
+    setText(forDisplay(c));
+}
+
+void Label::mousePressEvent(QMouseEvent* e) {
+    m_pressed = e->button() == Qt::LeftButton;
+    QLabel::mousePressEvent(e);
+}
+
+void Label::mouseReleaseEvent(QMouseEvent* e) {
+    const bool click = m_pressed && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+    m_pressed = false;
+    QLabel::mouseReleaseEvent(e);
+    if (click)
+        emit clicked();
+}
+
+ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    setCompleter(nullptr);
+    setDuplicatesEnabled(true);
+    lineEdit()->installEventFilter(this);
+    // Only a choice from the list is a Click: activated comes from the popup list and from the arrow
+    // keys, never from typing; Return is kept from the line edit below.
+    connect(this, &QComboBox::activated, this, [this](int) { emit clicked(); });
+}
+
+bool ComboBox::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == lineEdit() && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
+            return true;
+    }
+    return QComboBox::eventFilter(watched, e);
+}
+
+void ComboBox::setText(const QString& text) {
+    const QSignalBlocker block(this);
+    setCurrentIndex(-1);
+    setEditText(text);
+}
+
+void ComboBox::addItemKeepText(const QString& item) {
+    const QSignalBlocker block(this);
+    const QString keep = currentText();
+    const int keepIndex = currentIndex();
+    addItem(item);
+    setCurrentIndex(keepIndex);
+    setEditText(keep);
+}
+
+void ComboBox::clearList() {
+    const QSignalBlocker block(this);
+    clear();
+    setEditText(QString());
+}
+
+QStringList ComboBox::items() const {
+    QStringList out;
+    for (int i = 0; i < count(); ++i)
+        out << itemText(i);
+    return out;
+}
+
+OptionButton::OptionButton(QWidget* parent) : QRadioButton(parent) {
+    connect(this, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            emit clickedOn();
+    });
+}
+
+CommandButton::CommandButton(QWidget* parent) : QPushButton(parent) { setAutoDefault(false); }
+
+void CommandButton::setBackColour(unsigned c) {
+    QPalette p = palette();
+    p.setColor(QPalette::Button, toQColor(c));
+    setPalette(p);
+    setAutoFillBackground(true);
+}
+
+Frame::Frame(QWidget* parent) : QGroupBox(parent) {}
+
+LineControl::LineControl(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+
+void LineControl::setLine(QPoint from, QPoint to, int width, unsigned colour) {
+    m_from = from;
+    m_to = to;
+    m_width = width;
+    m_colour = colour;
+    const int pad = width;
+    setGeometry(QRect(from, to).normalized().adjusted(-pad, -pad, pad, pad));
+    update();
+}
+
+void LineControl::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setPen(QPen(toQColor(m_colour), m_width));
+    p.drawLine(m_from - pos(), m_to - pos());
+}
+
+ImageControl::ImageControl(QWidget* parent) : QLabel(parent) { setAlignment(Qt::AlignLeft | Qt::AlignTop); }
+
+void ImageControl::setPicture(const QString& path) {
+    m_path = path;
+    const QPixmap pm(path);
+    setPixmap(pm);
+    if (!pm.isNull())
+        resize(pm.size());
+}

@@ -1,0 +1,137 @@
+#pragma once
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+// Controls with the old toolkit's semantics, so that every window behaves alike.
+
+// A multi-line text box. Its text reads back exactly as it was set, CR LF and all, while the widget
+// shows the line breaks. A right-button press is reported as MouseDown; when the handler disables
+// the box during that press (the read-only guard), the box's own edit menu stays closed.
+class TextBox : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit TextBox(QWidget* parent = nullptr);
+    QString text() const { return m_text; }
+    void setText(const QString& text);
+    void setLocked(bool locked) { setReadOnly(locked); }
+    bool locked() const { return isReadOnly(); }
+
+signals:
+    void mouseDown(Qt::MouseButton button);
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    QString m_text;
+    bool m_setting = false;
+    bool m_inPress = false;
+    bool m_disabledInPress = false;
+    bool m_suppressMenu = false;
+};
+
+// A label: plain text only (a caption is never read as rich text), wraps within its width, and
+// reports a click.
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    explicit Label(QWidget* parent = nullptr);
+    // The caption reads back exactly as set; the widget shows CR LF as a line break.
+    QString caption() const { return m_caption; }
+    void setCaption(const QString& c);
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    QString m_caption;
+    bool m_pressed = false;
+};
+
+// An editable drop-down combo box. Its Click (the signal clicked) runs only when the user chooses an
+// entry from the list, by mouse or keys; typing, Return, Tab and focus changes run nothing. Typed text
+// is neither added to the list nor completed, and adding entries never changes the text.
+class ComboBox : public QComboBox {
+    Q_OBJECT
+public:
+    explicit ComboBox(QWidget* parent = nullptr);
+    QString text() const { return currentText(); }
+    void setText(const QString& text);
+    void addItemKeepText(const QString& item);
+    void clearList(); // empties the list and the text
+    QStringList items() const;
+
+signals:
+    void clicked();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+};
+
+// An option button of an array. Setting it selected in code runs its Click before the next
+// statement; a group may have none selected.
+class OptionButton : public QRadioButton {
+    Q_OBJECT
+public:
+    explicit OptionButton(QWidget* parent = nullptr);
+    bool value() const { return isChecked(); }
+    void setValue(bool on) { setChecked(on); }
+
+signals:
+    void clickedOn(); // turned on, by the user or by code
+};
+
+// A command button; graphical ones carry a back colour.
+class CommandButton : public QPushButton {
+    Q_OBJECT
+public:
+    explicit CommandButton(QWidget* parent = nullptr);
+    void setBackColour(unsigned rgbColour);
+};
+
+class Frame : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit Frame(QWidget* parent = nullptr);
+};
+
+// A line from one point to another, drawn in its own bounding box.
+class LineControl : public QWidget {
+    Q_OBJECT
+public:
+    explicit LineControl(QWidget* parent = nullptr);
+    void setLine(QPoint from, QPoint to, int width, unsigned rgbColour);
+    QPoint from() const { return m_from; }
+    QPoint to() const { return m_to; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QPoint m_from, m_to;
+    int m_width = 1;
+    unsigned m_colour = 0;
+};
+
+// An image control: shows its picture at the picture's natural size.
+class ImageControl : public QLabel {
+    Q_OBJECT
+public:
+    explicit ImageControl(QWidget* parent = nullptr);
+    void setPicture(const QString& resourcePath);
+    QString picturePath() const { return m_path; }
+
+private:
+    QString m_path;
+};

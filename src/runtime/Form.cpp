@@ -1,0 +1,193 @@
+#include "Form.h"
+
+#include <QCloseEvent>
+#include <QCursor>
+#include <QIcon>
+#include <QMap>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+QIcon iconFor(WindowIcon icon) {
+    switch (icon) {
+    case WindowIcon::Program:
+        return QIcon(u":/pictures/app-icon.png"_s);
+    case WindowIcon::Secondary:
+        return QIcon(u":/pictures/window-icon.png"_s);
+    case WindowIcon::None:
+        break;
+    }
+    return {};
+}
+
+QCursor linkCursor() {
+    static const QPixmap pm(u":/pictures/link-cursor.png"_s);
+    if (pm.isNull())
+        return QCursor(Qt::PointingHandCursor);
+    return QCursor(pm, 9, 1);
+}
+
+void setColours(QWidget* w, unsigned back, unsigned fore) {
+    QPalette p = w->palette();
+    if (back != kNoColour) {
+        p.setColor(QPalette::Window, toQColor(back));
+        p.setColor(QPalette::Button, toQColor(back));
+        w->setAutoFillBackground(true);
+    }
+    if (fore != kNoColour) {
+        p.setColor(QPalette::WindowText, toQColor(fore));
+        p.setColor(QPalette::ButtonText, toQColor(fore));
+        p.setColor(QPalette::Text, toQColor(fore));
+    }
+    w->setPalette(p);
+}
+} // namespace
+
+Form::Form(Program& program, const char* name, const FormSpec& spec) : QWidget(nullptr), app(program), m_font(spec.font) {
+    setObjectName(QString::fromLatin1(name));
+    setWindowTitle(QString::fromUtf16(spec.caption));
+    setFont(spec.font.toFont());
+    Qt::WindowFlags flags = Qt::Window;
+    switch (spec.border) {
+    case Border::Sizable:
+        flags |= Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                 Qt::WindowCloseButtonHint;
+        break;
+    case Border::FixedSingle:
+    case Border::FixedToolWindow:
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        break;
+    }
+    setWindowFlags(flags);
+    const QSize size = twips::size(spec.width, spec.height);
+    if (spec.border == Border::Sizable)
+        resize(size);
+    else
+        setFixedSize(size);
+    if (!spec.defaultPosition)
+        move(twips::point(spec.left, spec.top));
+    if (spec.icon != WindowIcon::None)
+        setWindowIcon(iconFor(spec.icon));
+}
+
+Form::~Form() = default;
+
+void Form::runLoadEvent() {
+    Form_Load();
+}
+
+void Form::build(std::span<const ControlRow> rows) {
+    QMap<QString, QWidget*> byName;
+    for (const ControlRow& r : rows) {
+        QWidget* parent = this;
+        if (r.parent)
+            parent = byName.value(QString::fromLatin1(r.parent), this);
+        QWidget* w = nullptr;
+        const QString caption = r.caption ? QString::fromUtf16(r.caption) : QString();
+        switch (r.kind) {
+        case Kind::Button: {
+            auto* b = new CommandButton(parent);
+            b->setText(caption);
+            if (r.back != kNoColour)
+                b->setBackColour(r.back);
+            w = b;
+            break;
+        }
+        case Kind::Label: {
+            auto* l = new Label(parent);
+            l->setCaption(caption);
+            if (r.handCursor)
+                l->setCursor(linkCursor());
+            w = l;
+            break;
+        }
+        case Kind::TextBox: {
+            auto* t = new TextBox(parent);
+            t->setText(caption);
+            t->setLocked(r.locked);
+            w = t;
+            break;
+        }
+        case Kind::Combo: {
+            auto* c = new ComboBox(parent);
+            c->setText(caption);
+            w = c;
+            break;
+        }
+        case Kind::Option: {
+            auto* o = new OptionButton(parent);
+            o->setText(caption);
+            o->setChecked(r.value);
+            w = o;
+            break;
+        }
+        case Kind::Frame: {
+            auto* f = new Frame(parent);
+            f->setTitle(caption);
+            w = f;
+            break;
+        }
+        case Kind::Line: {
+            auto* l = new LineControl(parent);
+            l->setObjectName(QString::fromLatin1(r.name));
+            l->setLine(twips::point(r.left, r.top), twips::point(r.x2, r.y2), r.lineWidth,
+                       r.fore == kNoColour ? 0u : r.fore);
+            w = l;
+            break;
+        }
+        case Kind::Image: {
+            auto* i = new ImageControl(parent);
+            i->setGeometry(twips::rect(r.left, r.top, r.width, r.height));
+            if (r.picture)
+                i->setPicture(QString::fromLatin1(r.picture));
+            w = i;
+            break;
+        }
+        }
+        w->setObjectName(QString::fromLatin1(r.name));
+        if (r.kind != Kind::Line && r.kind != Kind::Image)
+            w->setGeometry(twips::rect(r.left, r.top, r.width, r.height));
+        w->setFont(r.font.isSet() ? r.font.toFont() : m_font.toFont());
+        if (r.kind != Kind::Button && r.kind != Kind::Line)
+            setColours(w, r.back, r.fore);
+        else if (r.kind == Kind::Button && r.fore != kNoColour)
+            setColours(w, kNoColour, r.fore);
+        if (!caption.isEmpty() && r.kind != Kind::TextBox && r.kind != Kind::Combo)
+            w->setAccessibleName(caption);
+        if (!r.visible)
+            w->setVisible(false);
+        byName.insert(QString::fromLatin1(r.name), w);
+    }
+    // Images sit behind every other control.
+    for (QWidget* w : byName)
+        if (qobject_cast<ImageControl*>(w))
+            w->lower();
+}
+
+void Form::handle(const std::function<void()>& handler) { forms().runHandler(handler); }
+
+void Form::addNoticeMenu(const QString& notice) {
+    popmenu = new QMenu(u"快捷菜单"_s, this);
+    popmenu->setObjectName(u"popmenu"_s);
+    neirong = popmenu->addAction(notice);
+    neirong->setObjectName(u"neirong"_s);
+}
+
+void Form::guardTextBox(TextBox* box, Qt::MouseButton button) {
+    if (button != Qt::RightButton)
+        return;
+    box->setEnabled(false);
+    box->setEnabled(true);
+    if (popmenu)
+        popmenu->popup(QCursor::pos());
+}
+
+void Form::Form_CloseBox() { forms().unload(this); }
+
+void Form::closeEvent(QCloseEvent* e) {
+    // Only the window system closes a window; the program hides and unloads instead.
+    e->ignore();
+    if (m_unloaded)
+        return;
+    forms().runCloseBox(*this, [this] { Form_CloseBox(); });
+}

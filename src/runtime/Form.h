@@ -1,0 +1,116 @@
+#pragma once
+
+#include "Controls.h"
+#include "Fonts.h"
+#include "Forms.h"
+#include "Program.h"
+#include "Twips.h"
+
+#include <QMenu>
+#include <QWidget>
+
+#include <span>
+
+struct Platform;
+
+// What a window is at design time.
+enum class Border {
+    FixedSingle,      // fixed size, no minimize and no maximize button
+    Sizable,          // sizable, with minimize and maximize buttons
+    FixedToolWindow,  // fixed size, close box only
+};
+enum class WindowIcon { Program, Secondary, None };
+
+struct FormSpec {
+    const char16_t* caption = u"";
+    int left = 0, top = 0, width = 4800, height = 3600; // twips; the size is the client area
+    Border border = Border::Sizable;
+    WindowIcon icon = WindowIcon::Program;
+    FontSpec font{u"宋体", 9};
+    bool defaultPosition = false; // placed by the window system, not at its stored place
+};
+
+enum class Kind { Button, Label, TextBox, Combo, Option, Frame, Line, Image };
+
+// One row of a window's table of controls. Places and sizes are in twips, relative to the parent
+// (the window, or the frame named in `parent`); a line runs from (left, top) to (x2, y2).
+struct ControlRow {
+    Kind kind;
+    const char* name;
+    const char16_t* caption = nullptr;
+    int left = 0, top = 0, width = 0, height = 0;
+    FontSpec font{};
+    unsigned back = kNoColour;
+    unsigned fore = kNoColour;
+    const char* parent = nullptr;
+    int x2 = 0, y2 = 0;
+    int lineWidth = 1;
+    bool visible = true;
+    bool locked = false;       // text boxes: read-only
+    bool value = false;        // option buttons: selected at design
+    bool handCursor = false;   // link labels
+    const char* picture = nullptr; // image controls: resource path, decoded when the window loads
+};
+
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    Form(Program& program, const char* name, const FormSpec& spec);
+    ~Form() override;
+
+    // The window's load event; runs once each time the window is loaded.
+    virtual void Form_Load() {}
+    void runLoadEvent();
+    bool isUnloaded() const { return m_unloaded; }
+    void markUnloaded() { m_unloaded = true; }
+
+    Program& app;
+    Forms& forms() { return app.forms; }
+    Platform& platform() { return app.platform; }
+    ItemTable& items() { return app.items; }
+
+    // The window's hidden notice menu and its one item, opened by the read-only text guard.
+    QMenu* popmenu = nullptr;
+    QAction* neirong = nullptr;
+
+protected:
+    void build(std::span<const ControlRow> rows);
+    template <class T> T* ctl(const char* name) const {
+        T* w = findChild<T*>(QString::fromLatin1(name));
+        Q_ASSERT_X(w, "Form::ctl", name);
+        return w;
+    }
+
+    // Event wiring: every handler runs through the registry, which applies the end rule afterwards.
+    template <class D> void onClick(QAbstractButton* b, void (D::*h)()) {
+        connect(b, &QAbstractButton::clicked, this, [this, h] { handle([this, h] { (static_cast<D*>(this)->*h)(); }); });
+    }
+    template <class D> void onClick(Label* l, void (D::*h)()) {
+        connect(l, &Label::clicked, this, [this, h] { handle([this, h] { (static_cast<D*>(this)->*h)(); }); });
+    }
+    template <class D> void onClick(ComboBox* c, void (D::*h)()) {
+        connect(c, &ComboBox::clicked, this, [this, h] { handle([this, h] { (static_cast<D*>(this)->*h)(); }); });
+    }
+    template <class D> void onClick(OptionButton* o, int index, void (D::*h)(int)) {
+        connect(o, &OptionButton::clickedOn, this,
+                [this, h, index] { handle([this, h, index] { (static_cast<D*>(this)->*h)(index); }); });
+    }
+    template <class D> void onMouseDown(TextBox* t, void (D::*h)(Qt::MouseButton)) {
+        connect(t, &TextBox::mouseDown, this,
+                [this, h](Qt::MouseButton b) { handle([this, h, b] { (static_cast<D*>(this)->*h)(b); }); });
+    }
+    void handle(const std::function<void()>& handler);
+
+    // The hidden menu `popmenu` ("快捷菜单") with its single item `neirong`.
+    void addNoticeMenu(const QString& notice);
+    // The right-button guard of a text box: disable, enable again, pop the notice menu at the pointer.
+    void guardTextBox(TextBox* box, Qt::MouseButton button);
+
+    // Close box: unloads the window unless a window gives it a handler of its own.
+    virtual void Form_CloseBox();
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    FontSpec m_font;
+    bool m_unloaded = false;
+};

@@ -1,0 +1,109 @@
+#include "Forms.h"
+
+#include "Form.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+
+Forms::Forms(Program& program) : m_program(program) {
+    m_endAction = [] { QCoreApplication::exit(0); };
+}
+
+Forms::~Forms() {
+    for (auto& [key, f] : m_loaded)
+        delete f;
+}
+
+Form* Forms::find(const std::type_index& key) const {
+    for (const auto& [k, f] : m_loaded)
+        if (k == key)
+            return f;
+    return nullptr;
+}
+
+void Forms::registerLoaded(const std::type_index& key, Form* f) { m_loaded.emplace_back(key, f); }
+
+void Forms::runLoad(Form* f) { f->runLoadEvent(); }
+
+void Forms::showForm(Form& f) {
+    f.show();
+    // Windows without a window system (the offscreen platform of the tests) have no stacking order.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        f.raise();
+    f.activateWindow();
+}
+
+void Forms::hideForm(Form& f) { f.hide(); }
+
+void Forms::unload(Form* f) {
+    for (auto it = m_loaded.begin(); it != m_loaded.end(); ++it) {
+        if (it->second == f) {
+            m_loaded.erase(it);
+            f->markUnloaded();
+            f->hide();
+            f->deleteLater();
+            return;
+        }
+    }
+}
+
+void Forms::end() {
+    if (m_ended)
+        return;
+    m_ended = true;
+    while (!m_loaded.empty())
+        unload(m_loaded.back().second);
+    if (m_endAction)
+        m_endAction();
+}
+
+void Forms::runHandler(const std::function<void()>& handler) {
+    if (m_ended)
+        return;
+    ++m_depth;
+    handler();
+    --m_depth;
+    afterHandler(false);
+}
+
+void Forms::runCloseBox(Form& f, const std::function<void()>& handler) {
+    if (m_ended)
+        return;
+    ++m_depth;
+    if (handler)
+        handler();
+    else
+        unload(&f);
+    --m_depth;
+    afterHandler(true);
+}
+
+void Forms::afterHandler(bool closeBox) {
+    if (m_depth > 0 || m_ended)
+        return;
+    // No window loaded: nothing is left to come back to. After a close box, hidden windows alone
+    // would leave the candidate with a running program and no way back, so that ends it too.
+    if (m_loaded.empty() || (closeBox && !anyVisible()))
+        end();
+}
+
+std::vector<Form*> Forms::loaded() const {
+    std::vector<Form*> out;
+    for (const auto& [k, f] : m_loaded)
+        out.push_back(f);
+    return out;
+}
+
+bool Forms::anyVisible() const {
+    for (const auto& [k, f] : m_loaded)
+        if (f->isVisible())
+            return true;
+    return false;
+}
+
+Form* Forms::findByName(const QString& name) const {
+    for (const auto& [k, f] : m_loaded)
+        if (f->objectName() == name)
+            return f;
+    return nullptr;
+}

@@ -1,0 +1,3 @@
+#include "Program.h"
+
+Program::Program(Platform& p) : platform(p), forms(*this) {}

@@ -1,0 +1,113 @@
+#include "TestProgram.h"
+
+#include "runtime/Fonts.h"
+#include "runtime/Form.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QDir>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QStyleFactory>
+
+using namespace Qt::StringLiterals;
+
+Dialogs::Answer RecordingDialogs::message(QWidget*, const QString& text, Buttons buttons, Icon icon,
+                                          const QString& title) {
+    shown << ShownMessage{text, title, buttons, icon};
+    if (m_script.isEmpty()) {
+        QTest::qFail(qPrintable(u"unexpected message box: "_s + text), __FILE__, __LINE__);
+        return Answer::Ok;
+    }
+    return m_script.takeFirst();
+}
+
+ShellResult RecordingShell::startFileManager(const QString& commandLine) {
+    fileManagerCalls << commandLine;
+    return nextResult;
+}
+
+ShellResult RecordingShell::open(const QString& target, QWidget* owner, int showMode) {
+    links << OpenedLink{target, owner, showMode};
+    return nextResult;
+}
+
+TestProgram::TestProgram()
+    : files(DriveMap(driveC.path())), platform{dialogs, shell, files}, program(platform) {
+    program.forms.setEndAction([this] { ended = true; });
+}
+
+TestProgram::~TestProgram() {
+    // The program's windows go with it; nothing may stay behind on the screen.
+    for (Form* f : program.forms.loaded())
+        program.forms.unload(f);
+    settle();
+}
+
+void settle() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QStringList visibleWindows() {
+    QStringList names;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && qobject_cast<Form*>(w))
+            names << w->objectName();
+    names.sort();
+    return names;
+}
+
+namespace user {
+void click(QAbstractButton* button) {
+    QVERIFY2(button->isVisible(), qPrintable(button->objectName() + u" is not visible"_s));
+    QVERIFY2(button->isEnabled(), qPrintable(button->objectName() + u" is not enabled"_s));
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void click(Label* label) { QTest::mouseClick(label, Qt::LeftButton, {}, label->rect().center()); }
+
+void choose(ComboBox* combo, const QString& entry) {
+    const int index = combo->findText(entry, Qt::MatchExactly);
+    QVERIFY2(index >= 0, qPrintable(u"no entry "_s + entry));
+    combo->showPopup();
+    QAbstractItemView* view = combo->view();
+    const QModelIndex mi = view->model()->index(index, 0);
+    view->scrollTo(mi);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(mi).center());
+    if (view->isVisible())
+        combo->hidePopup();
+}
+
+void type(ComboBox* combo, const QString& text) {
+    QLineEdit* edit = combo->lineEdit();
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    // Chinese arrives through the input method, committed a word at a time.
+    QInputMethodEvent commit;
+    commit.setCommitString(text);
+    QApplication::sendEvent(edit, &commit);
+}
+
+void closeBox(QWidget* window) { window->close(); }
+
+void rightPress(TextBox* box) {
+    QTest::mousePress(box->viewport(), Qt::RightButton, {}, box->viewport()->rect().center());
+    QTest::mouseRelease(box->viewport(), Qt::RightButton, {}, box->viewport()->rect().center());
+}
+} // namespace user
+
+QString saveLook(QWidget* window, const QString& name) {
+    QDir().mkpath(QStringLiteral(PELLORIN_LOOK_DIR));
+    const QString path = QDir(QStringLiteral(PELLORIN_LOOK_DIR)).filePath(name + u".png"_s);
+    window->grab().save(path);
+    return path;
+}
+
+void prepareTestApplication() {
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setStyle(QStyleFactory::create(u"Fusion"_s));
+    fonts::installFaceMapping();
+}

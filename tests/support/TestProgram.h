@@ -1,0 +1,109 @@
+#pragma once
+
+#include "platform/Dialogs.h"
+#include "platform/Files.h"
+#include "platform/Platform.h"
+#include "platform/Shell.h"
+#include "runtime/Controls.h"
+#include "runtime/Program.h"
+
+#include <QList>
+#include <QTemporaryDir>
+#include <QTest>
+
+// A message box the program showed, as the candidate saw it.
+struct ShownMessage {
+    QString text;
+    QString title;
+    Dialogs::Buttons buttons;
+    Dialogs::Icon icon;
+};
+
+// Answers message boxes from a script. A box nobody scripted fails the test (and is answered OK so
+// the program under test can go on).
+class RecordingDialogs : public Dialogs {
+public:
+    Answer message(QWidget* owner, const QString& text, Buttons buttons, Icon icon, const QString& title) override;
+    void expect(int count = 1, Answer answer = Answer::Ok) {
+        for (int i = 0; i < count; ++i)
+            m_script << answer;
+    }
+    QList<ShownMessage> shown;
+    bool allScriptedUsed() const { return m_script.isEmpty(); }
+
+private:
+    QList<Answer> m_script;
+};
+
+struct OpenedLink {
+    QString target;
+    QWidget* owner;
+    int showMode;
+};
+
+// Records what the program asked of the shell; can be told to fail.
+class RecordingShell : public Shell {
+public:
+    ShellResult startFileManager(const QString& commandLine) override;
+    ShellResult open(const QString& target, QWidget* owner, int showMode) override;
+    QStringList fileManagerCalls;
+    QList<OpenedLink> links;
+    ShellResult nextResult; // returned by every call
+};
+
+// A fresh program per test: the registry, the program-wide state, recording dialogs and shell, and a
+// temporary drive C.
+class TestProgram {
+public:
+    TestProgram();
+    ~TestProgram();
+
+    QTemporaryDir driveC;
+    RecordingDialogs dialogs;
+    RecordingShell shell;
+    DiskFiles files;
+    Platform platform;
+    Program program;
+    bool ended = false;
+
+    Forms& forms() { return program.forms; }
+    template <class T> T& get() { return program.forms.get<T>(); }
+    template <class T> bool isLoaded() const { return program.forms.isLoaded<T>(); }
+    template <class T> bool isShown() const { return isLoaded<T>() && const_cast<TestProgram*>(this)->get<T>().isVisible(); }
+    QString local(const QString& relative) const { return driveC.filePath(relative); }
+};
+
+// What a candidate does.
+namespace user {
+void click(QAbstractButton* button);
+void click(Label* label);
+// Chooses an entry from the combo box's list by opening the list and clicking the entry.
+void choose(ComboBox* combo, const QString& entry);
+// Types into the edit field of a combo box, replacing its text.
+void type(ComboBox* combo, const QString& text);
+void closeBox(QWidget* window);
+void rightPress(TextBox* box);
+} // namespace user
+
+// Lets deferred deletions happen, as the event loop would between two events.
+void settle();
+
+// The top-level windows the candidate can see.
+QStringList visibleWindows();
+
+// Writes a window's picture under the build folder for a person to look at.
+QString saveLook(QWidget* window, const QString& name);
+
+// Test mains run with the fonts mapped and the same style as the program.
+void prepareTestApplication();
+
+#define PELLORIN_TEST_MAIN(TestClass)                                                                              \
+    int main(int argc, char** argv) {                                                                              \
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                                                        \
+            qputenv("QT_QPA_PLATFORM", "offscreen");                                                              \
+        QApplication app(argc, argv);                                                                              \
+        prepareTestApplication();                                                                                  \
+        TestClass tc;                                                                                              \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                                 \
+        return QTest::qExec(&tc, argc, argv);                                                                      \
+    }
