@@ -7,6 +7,8 @@
 #include <QRadialGradient>
 #include <QTransform>
 
+#include <algorithm>
+
 namespace pictures {
 
 namespace {
@@ -88,6 +90,7 @@ void sheet(QPainter &p, const QRectF &r, const QColor &head)
                    QPointF(t.right(), t.y() + t.height() * i / 5));
     p.drawLine(QPointF(t.x() + t.width() * 0.4, t.y()),
                QPointF(t.x() + t.width() * 0.4, t.bottom()));
+    p.setBrush(Qt::NoBrush);
     p.drawRect(t);
     p.restore();
 }
@@ -104,15 +107,18 @@ void monitor(QPainter &p, const QRectF &r)
     p.setBrush(QColor(20, 36, 60));
     const QRectF glass = screen.adjusted(5, 5, -5, -5);
     p.drawRect(glass);
-    p.setFont(kit::mono(9, true));
+    // three lines of a query, as large as the glass allows
+    p.setFont(kit::mono(std::clamp(int(glass.height() / 4), 7, 10), true));
     p.setPen(QColor(140, 230, 160));
     p.drawText(glass.adjusted(4, 3, -2, -2), Qt::AlignLeft | Qt::AlignTop,
                QStringLiteral("SELECT *\nFROM 学生\nWHERE ..."));
     QPolygonF stand;
     stand << QPointF(r.center().x() - 7, screen.bottom()) << QPointF(r.center().x() + 7, screen.bottom())
           << QPointF(r.center().x() + 12, r.bottom()) << QPointF(r.center().x() - 12, r.bottom());
+    p.setPen(QPen(QColor(30, 40, 60), 1.2));
     p.setBrush(QColor(60, 70, 90));
     p.drawPolygon(stand);
+    p.drawRoundedRect(QRectF(r.center().x() - 22, r.bottom() - 3, 44, 4), 2, 2);
     p.restore();
 }
 
@@ -159,7 +165,7 @@ void startScreen(QPainter &p, QSize s)
     // three small emblems: a database, a table, a query on a screen
     kit::drum(p, QRectF(w / 2.0 - 118, 266, 46, 58), QColor(240, 204, 96), QColor(110, 80, 20));
     sheet(p, QRectF(w / 2.0 - 26, 266, 52, 58), QColor(92, 150, 214));
-    monitor(p, QRectF(w / 2.0 + 68, 264, 64, 62));
+    monitor(p, QRectF(w / 2.0 + 64, 258, 74, 72));
 
     calmBottom(p, s, gold);
 }
@@ -200,8 +206,9 @@ void menuScreen(QPainter &p, QSize s)
     monitor(p, QRectF(40, 138, 190, 170));
     const sample::Table t = sample::studentMajor();
     kit::Grid g;
-    g.columns = t.columns;
-    g.rows = t.rows.mid(0, 4);
+    g.columns = t.columns.mid(0, 3);
+    for (const QStringList &row : t.rows.mid(0, 4))
+        g.rows << row.mid(0, 3);
     g.px = 10;
     g.rowHeight = 15;
     g.headHeight = 15;
