@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
+#include <QStringList>
 
 // Long texts live as UTF-8 files among the program's resources, one line per line, LF between
 // lines and one LF closing the file. The program's texts join lines with CR LF and end without a
@@ -9,3 +11,18 @@ QString contentText(const QString& resourcePath);
 
 // The same conversion for text already read from a file.
 QString contentFromFile(const QByteArray& utf8);
+
+// A cell file: lines beginning with "@@ " name a cell; the lines up to the next such line are the
+// cell's text, joined by CR LF. A cell that is not in the file reads as the empty text.
+class CellFile {
+public:
+    static CellFile fromResource(const QString& resourcePath);
+    static CellFile fromUtf8(const QByteArray& utf8);
+    QString cell(const QString& key) const;
+    bool has(const QString& key) const;
+    QStringList keys() const { return m_keys; }
+
+private:
+    QStringList m_keys;
+    QHash<QString, QString> m_cells;
+};

@@ -8,12 +8,19 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+QIcon iconFrom(const QString& stem) {
+    QIcon icon;
+    icon.addFile(u":/pictures/%1-32.png"_s.arg(stem), QSize(32, 32));
+    icon.addFile(u":/pictures/%1-64.png"_s.arg(stem), QSize(64, 64));
+    return icon;
+}
+
 QIcon iconFor(WindowIcon icon) {
     switch (icon) {
     case WindowIcon::Program:
-        return QIcon(u":/pictures/app-icon.png"_s);
+        return iconFrom(u"app-icon"_s);
     case WindowIcon::Secondary:
-        return QIcon(u":/pictures/window-icon.png"_s);
+        return iconFrom(u"window-icon"_s);
     case WindowIcon::None:
         break;
     }

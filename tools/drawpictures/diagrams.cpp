@@ -5,6 +5,7 @@
 #include <QLineF>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 
 namespace pictures {
@@ -145,7 +146,42 @@ struct MainLook {
     int px;               // font size
     bool accelerators;    // menu titles with their access keys
     int glyphSize;        // toolbar buttons
+    bool output;          // the output of LIST STRUCTURE in the main window
 };
+
+// Pads to a number of columns, a Chinese character taking two.
+QString padTo(const QString &s, int columns, bool right = false)
+{
+    int used = 0;
+    for (QChar c : s)
+        used += c.unicode() >= 0x2E80 ? 2 : 1;
+    const QString fill(std::max(0, columns - used), QLatin1Char(' '));
+    return right ? fill + s : s + fill;
+}
+
+// What LIST STRUCTURE prints for the table 学生.
+QStringList structureListing()
+{
+    struct Field { const char *name; const char *type; int width; };
+    const Field fields[] = {{"学号", "字符型", 9}, {"姓名", "字符型", 6}, {"性别", "字符型", 2},
+                            {"出生", "日期型", 8}, {"团员", "逻辑型", 1},
+                            {"入学成绩", "数值型", 3}, {"近照", "通用型", 4},
+                            {"备注", "备注型", 4}};
+    QStringList lines = {"表结构:          D:\\学生\\学生.DBF",
+                         "数据记录数:      8",
+                         "最近更新的时间:  09/01/01",
+                         "字段  字段名    类型    宽度  小数位"};
+    int total = 1; // the deletion flag
+    int n = 0;
+    for (const Field &f : fields) {
+        lines << padTo(QString::number(++n), 4, true) + "  " +
+                     padTo(QString::fromUtf8(f.name), 10) + padTo(QString::fromUtf8(f.type), 8) +
+                     padTo(QString::number(f.width), 4, true);
+        total += f.width;
+    }
+    lines << padTo("** 总计 **", 24) + padTo(QString::number(total), 4, true);
+    return lines;
+}
 
 struct MainParts {
     QRect title, menu, toolbar, area, command, status;
@@ -194,6 +230,17 @@ MainParts drawMain(QPainter &p, const QRect &r, const MainLook &look)
     parts.area = QRect(client.x(), parts.toolbar.bottom() + 1, client.width(),
                        parts.status.y() - parts.toolbar.bottom() - 1);
     p.fillRect(parts.area, Qt::white);
+    if (look.output) {
+        p.save();
+        p.setFont(kit::mono(look.px));
+        p.setPen(kit::kInk);
+        const QStringList lines = structureListing();
+        const int lineH = look.px + 5;
+        for (int i = 0; i < lines.size(); ++i)
+            p.drawText(QPoint(parts.area.x() + 8, parts.area.y() + 8 + look.px + i * lineH),
+                       lines[i]);
+        p.restore();
+    }
 
     // the command window, docked in the main window
     const QRect &a = parts.area;
@@ -203,8 +250,7 @@ MainParts drawMain(QPainter &p, const QRect &r, const MainLook &look)
     const QRect inner = kit::window(p, parts.command, QStringLiteral("命令"),
                                     kit::Caps::Close, look.px - 1);
     kit::sunken(p, inner.adjusted(1, 0, -1, -1));
-    const QStringList lines = {"set default to d:\\学生", "use 学生", "list structure",
-                               "browse"};
+    const QStringList lines = {"set default to d:\\学生", "use 学生", "list structure"};
     p.save();
     p.setClipRect(inner.adjusted(2, 1, -2, -2));
     p.setFont(kit::mono(look.px));
@@ -224,41 +270,42 @@ MainParts drawMain(QPainter &p, const QRect &r, const MainLook &look)
 
 void mainWindow(QPainter &p, QSize s)
 {
-    drawMain(p, QRect(QPoint(0, 0), s), {12, true, 22});
+    drawMain(p, QRect(QPoint(0, 0), s), {12, true, 22, true});
 }
 
 void mainWindowParts(QPainter &p, QSize s)
 {
     p.fillRect(QRect(QPoint(0, 0), s), Qt::white);
-    const int labelW = 70;
+    const int labelW = 64;
+    const int left = labelW + 16;
     const MainParts parts =
-        drawMain(p, QRect(3, 4, s.width() - labelW - 14, s.height() - 8), {10, false, 16});
+        drawMain(p, QRect(left, 4, s.width() - left - 3, s.height() - 8), {10, false, 16, false});
 
-    // names of the six parts, each with a leader line to its part
+    // names of the six parts at the left, each with a leader line to its part
     struct Callout {
         QString name;
         QPoint target;
     };
     const QRect &a = parts.area;
     const QList<Callout> callouts = {
-        {"标题栏", {parts.title.center().x() + 40, parts.title.center().y() + 1}},
-        {"菜单栏", {parts.menu.right() - 14, parts.menu.center().y()}},
-        {"工具栏", {parts.toolbar.right() - 30, parts.toolbar.center().y()}},
-        {"命令窗口", {parts.command.right() - 26, parts.command.center().y() + 10}},
-        {"主窗口", {a.x() + a.width() * 3 / 4, a.y() + a.height() * 82 / 100}},
-        {"状态栏", {parts.status.x() + parts.status.width() / 3, parts.status.center().y()}},
+        {"标题栏", {parts.title.x() + 5, parts.title.center().y() + 1}},
+        {"菜单栏", {parts.menu.x() + 4, parts.menu.center().y()}},
+        {"工具栏", {parts.toolbar.x() + 4, parts.toolbar.center().y()}},
+        {"命令窗口", {parts.command.x() + 4, parts.command.y() + 10}},
+        {"主窗口", {a.x() + a.width() / 4, a.y() + a.height() * 80 / 100}},
+        {"状态栏", {parts.status.x() + 24, parts.status.center().y()}},
     };
-    const int labelX = s.width() - labelW - 4;
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
+    const QColor ink(190, 60, 30);
     for (const Callout &c : callouts) {
-        const QRectF tag(labelX, c.target.y() - 9, labelW, 18);
-        p.setPen(QPen(QColor(190, 60, 30), 1.2));
-        p.drawLine(QPointF(c.target), QPointF(tag.x(), tag.center().y()));
-        p.setBrush(QColor(190, 60, 30));
+        const QRectF tag(3, c.target.y() - 9, labelW, 18);
+        p.setPen(QPen(ink, 1.2));
+        p.drawLine(QPointF(c.target), QPointF(tag.right(), tag.center().y()));
+        p.setBrush(ink);
         p.drawEllipse(QPointF(c.target), 2.5, 2.5);
         p.setBrush(QColor(255, 246, 214));
-        p.setPen(QPen(QColor(190, 60, 30), 1));
+        p.setPen(QPen(ink, 1));
         p.drawRoundedRect(tag, 4, 4);
         kit::text(p, tag.toRect(), c.name, Qt::AlignCenter, 12, QColor(150, 40, 20), true);
     }

@@ -17,14 +17,14 @@ namespace {
 QRect whole(QSize s) { return QRect(QPoint(0, 0), s); }
 
 // A column of buttons of one width, from top to bottom; an empty text leaves
-// a gap.
+// a gap. The button numbered defaultButton is the default one.
 void buttonColumn(QPainter &p, int x, int y, int w, const QStringList &labels,
-                  int h = 24, int step = 30)
+                  int defaultButton = 0, int h = 24, int step = 30)
 {
-    for (const QString &l : labels) {
-        if (!l.isEmpty())
-            kit::button(p, QRect(x, y, w, h), l, &l == &labels.first());
-        y += l.isEmpty() ? step / 2 : step;
+    for (int i = 0; i < labels.size(); ++i) {
+        if (!labels[i].isEmpty())
+            kit::button(p, QRect(x, y, w, h), labels[i], i == defaultButton);
+        y += labels[i].isEmpty() ? step / 2 : step;
     }
 }
 
@@ -117,29 +117,29 @@ void newDialog(QPainter &p, QSize s)
     const QStringList types = {"项目(P)", "数据库(D)", "表(T)", "查询(Q)", "连接(C)",
                                "视图(V)", "远程视图(R)", "表单(F)", "报表(R)",
                                "标签(L)", "程序(O)", "类(A)", "文本文件(X)", "菜单(M)"};
-    const int step = 22;
-    const QRect types_(c.x() + 8, c.y() + 8, 124, 28 + step * int(types.size()));
+    const int step = (c.height() - 16 - 30) / int(types.size());
+    const QRect types_(c.x() + 8, c.y() + 8, 124, 30 + step * int(types.size()));
     kit::group(p, types_, QStringLiteral("文件类型"));
     for (int i = 0; i < types.size(); ++i)
         kit::radio(p, types_.x() + 10, types_.y() + 22 + i * step, types[i], i == 2);
 
     const int bx = types_.right() + 10;
     const int bw = c.right() - 8 - bx;
-    const QRect actions(bx, types_.y(), bw, 104);
+    const QRect actions(bx, types_.y(), bw, 136);
     kit::group(p, actions, QStringLiteral("新建"));
     // big buttons with a picture above the text
     const QStringList big = {"新建文件(N)", "向导(W)"};
     for (int i = 0; i < big.size(); ++i) {
-        const QRect b(actions.x() + 7, actions.y() + 20 + i * 40, actions.width() - 14, 34);
+        const QRect b(actions.x() + 6, actions.y() + 20 + i * 56, actions.width() - 12, 50);
         kit::button(p, b, QString(), i == 0);
-        kit::glyph(p, QRect(b.x() + 3, b.y() + 6, 22, 22), i == 0 ? kit::Glyph::New
-                                                                   : kit::Glyph::Form);
-        kit::text(p, b.adjusted(24, 0, 0, 0), big[i], Qt::AlignCenter, 11);
+        kit::glyph(p, QRect(b.center().x() - 11, b.y() + 3, 22, 22),
+                   i == 0 ? kit::Glyph::New : kit::Glyph::Form);
+        kit::text(p, QRect(b.x(), b.y() + 26, b.width(), 20), big[i], Qt::AlignCenter, 11);
     }
-    buttonColumn(p, bx, actions.bottom() + 14, bw, {"取消", "帮助(H)"});
+    buttonColumn(p, bx, actions.bottom() + 14, bw, {"取消", "帮助(H)"}, -1);
 
     // a short description of the chosen type under the buttons
-    const QRect note(bx, actions.bottom() + 84, bw, 90);
+    const QRect note(bx, actions.bottom() + 84, bw, types_.bottom() - actions.bottom() - 84);
     kit::sunken(p, note, QColor(252, 250, 236));
     kit::paragraph(p, note.adjusted(6, 6, -5, -4),
                    QStringLiteral("表：由行（记录）和列（字段）组成，用来存放数据。"), 11);
@@ -200,7 +200,7 @@ void createDialog(QPainter &p, QSize s)
     kit::text(p, QRect(lx, y1 + 32, 96, 22), QStringLiteral("保存类型(T):"));
     kit::combo(p, QRect(fx, y1 + 32, fw, 22), QStringLiteral("表/DBF (*.dbf)"));
     kit::check(p, fx, y1 + 66, QStringLiteral("代码页(C)..."), false);
-    buttonColumn(p, bx, y1 - 1, 84, {"保存(S)", "取消", "帮助(H)"}, 24, 32);
+    buttonColumn(p, bx, y1 - 1, 84, {"保存(S)", "取消", "帮助(H)"}, 0, 24, 32);
 }
 
 // ----------------------------------------------------------- table designer
@@ -225,35 +225,41 @@ void tableDesigner(QPainter &p, QSize s, const DesignerLook &look)
     buttonColumn(p, tabArea.right() + 9, page.y() + 8, bw,
                  {"确定", "取消", "", "插入(I)", "删除(D)"});
 
+    const int nameW = 84, typeW = 72;
     kit::Grid g;
-    g.columns = {{"字段名", 92},
-                 {"类型", 72},
+    g.columns = {{"字段名", nameW},
+                 {"类型", typeW},
                  {"宽度", 40, Qt::AlignRight},
                  {"小数位数", 58, Qt::AlignRight},
-                 {"索引", 44},
+                 {"索引", 40},
                  {"NULL", 0, Qt::AlignHCenter}};
     g.rows = look.rows;
     g.currentRow = look.current;
     g.currentColumn = look.currentColumn;
-    g.rowHeight = 19;
+    g.rowHeight = 18;
     const QRect area = page.adjusted(8, 8, -8, -8);
     kit::sunken(p, area);
     const QRect gridRect = area.adjusted(1, 1, -1, -1);
     kit::grid(p, gridRect, g);
 
     // the type cell of the current row is a drop-down box
-    const int typeX = gridRect.x() + 13 + 92;
+    const int typeX = gridRect.x() + 13 + nameW;
     const int rowY = gridRect.y() + g.headHeight + look.current * g.rowHeight;
-    const QRect typeCell(typeX, rowY, 72, g.rowHeight);
+    const QRect typeCell(typeX, rowY, typeW, g.rowHeight);
     kit::combo(p, typeCell.adjusted(0, 0, -1, -1), look.rows[look.current][1]);
     if (look.typeList) {
         const QStringList types = {"字符型", "货币型", "数值型", "浮动型", "日期型",
                                    "日期时间型", "双精度型", "整型", "逻辑型", "备注型",
                                    "通用型"};
-        const QRect drop(typeCell.x(), typeCell.bottom(), 96,
-                         std::min(int(types.size()) * 18 + 4, s.height() - typeCell.bottom() - 6));
+        // the list is scrolled so that the chosen type shows
+        const int room = (s.height() - typeCell.bottom() - 8) / 18;
+        const int first = std::clamp(look.chosenType - room / 2, 0,
+                                     std::max(0, int(types.size()) - room));
+        const QRect drop(typeCell.x(), typeCell.bottom(), 100, room * 18 + 4);
         shadow(p, drop);
-        kit::list(p, drop, types, look.chosenType, 12, true);
+        const double n = types.size();
+        kit::list(p, drop, types.mid(first), look.chosenType - first, 12, true, first / n,
+                  (first + room) / n);
     }
 }
 
@@ -365,9 +371,11 @@ QRect wizard(QPainter &p, QSize s, int step, const QString &heading,
     const int gap = 5;
     const int bw = (c.width() - 16 - gap * 4) / 5;
     const int px = bw < 68 ? 11 : 12;
+    const int lastStep = 4;
     for (int i = 0; i < buttons.size(); ++i) {
-        const bool enabled = !(i == 2 && step == 0);
-        kit::button(p, QRect(c.x() + 8 + i * (bw + gap), by, bw, 25), buttons[i], i == 3,
+        const bool enabled = !(i == 2 && step == 0) && !(i == 3 && step == lastStep);
+        const bool isDefault = i == (step == lastStep ? 4 : 3);
+        kit::button(p, QRect(c.x() + 8 + i * (bw + gap), by, bw, 25), buttons[i], isDefault,
                     enabled, px);
     }
     return QRect(body.x(), body.y() + 54, body.width(), by - 14 - (body.y() + 54));
@@ -486,7 +494,7 @@ void expressionBuilder(QPainter &p, QSize s)
     const int bx = lx + leftW + 12;
 
     kit::text(p, QRect(lx, c.y() + 8, 200, 16), QStringLiteral("表达式(X):"));
-    const QRect expr(lx, c.y() + 26, leftW, 58);
+    const QRect expr(lx, c.y() + 26, leftW, 50);
     kit::sunken(p, expr);
     p.save();
     p.setFont(kit::mono(13));
@@ -498,7 +506,7 @@ void expressionBuilder(QPainter &p, QSize s)
     p.restore();
     buttonColumn(p, bx, c.y() + 26, 84, {"确定", "取消", "检验(V)", "选项(O)..."});
 
-    const QRect fn(lx, expr.bottom() + 10, leftW, 108);
+    const QRect fn(lx, expr.bottom() + 10, leftW, 102);
     kit::group(p, fn, QStringLiteral("函数"));
     const int half = (fn.width() - 30) / 2;
     struct Box { const char *label; const char *value; };
@@ -506,7 +514,7 @@ void expressionBuilder(QPainter &p, QSize s)
                          {"逻辑(L):", "()"}, {"日期(D):", "{date}"}};
     for (int i = 0; i < 4; ++i) {
         const int x = fn.x() + 10 + (i % 2) * (half + 10);
-        const int y = fn.y() + 18 + (i / 2) * 44;
+        const int y = fn.y() + 16 + (i / 2) * 42;
         kit::text(p, QRect(x, y, half, 16), QString::fromUtf8(boxes[i].label));
         kit::combo(p, QRect(x, y + 17, half, 22), QString::fromUtf8(boxes[i].value));
     }
@@ -524,7 +532,7 @@ void expressionBuilder(QPainter &p, QSize s)
     fields.selector = false;
     fields.rowSelect = true;
     fields.currentRow = 5;
-    fields.rowHeight = 18;
+    fields.rowHeight = 17;
     const QRect fl(lx, top + 46, colW, c.bottom() - 10 - (top + 46));
     kit::sunken(p, fl);
     kit::grid(p, fl.adjusted(1, 1, -1, -1), fields);
@@ -538,7 +546,7 @@ void expressionBuilder(QPainter &p, QSize s)
                  {"_pecode", "C"}};
     vars.headHeight = 0;
     vars.selector = false;
-    vars.rowHeight = 18;
+    vars.rowHeight = 17;
     const QRect vl(vx, top + 18, colW, c.bottom() - 10 - (top + 18));
     kit::sunken(p, vl);
     kit::grid(p, vl.adjusted(1, 1, -18, -1), vars);

@@ -332,13 +332,13 @@ void scrollH(QPainter &p, const QRect &r, double thumbFrom, double thumbTo)
 }
 
 void list(QPainter &p, const QRect &r, const QStringList &items, int selected,
-          int px, bool scroll)
+          int px, bool scroll, double thumbFrom, double thumbTo)
 {
     sunken(p, r);
     QRect inner = r.adjusted(1, 1, -1, -1);
     if (scroll) {
-        scrollV(p, QRect(inner.right() - 15, inner.y(), 16, inner.height()), 0.0,
-                0.45);
+        scrollV(p, QRect(inner.right() - 15, inner.y(), 16, inner.height()), thumbFrom,
+                thumbTo);
         inner.setRight(inner.right() - 16);
     }
     const int lineH = px + 6;

@@ -61,7 +61,8 @@ void scrollH(QPainter &p, const QRect &r, double thumbFrom = 0.0,
 // A list box; selected < 0 selects nothing. With scroll a vertical bar
 // is drawn at the right edge.
 void list(QPainter &p, const QRect &r, const QStringList &items,
-          int selected = -1, int px = 12, bool scroll = false);
+          int selected = -1, int px = 12, bool scroll = false,
+          double thumbFrom = 0.0, double thumbTo = 0.45);
 // Rows of tabs, drawn top to bottom; the current tab is in the last row.
 // Returns the page rectangle below the tabs.
 QRect tabs(QPainter &p, const QRect &r, const QList<QStringList> &rows,

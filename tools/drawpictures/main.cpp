@@ -93,13 +93,13 @@ QList<PictureSpec> specs()
         {"fig-2-15-data-session.jpg", {428, 285}, K::Jpeg, "Form66.Image4",
          "图2.15数据工作期", dataSession},
         // the four sample tables of the 样张 window that also loads study texts
-        {"sample-student-major.jpg", {253, 282}, K::Jpeg, "Form44.Image1", "样张 学生专业",
+        {"sample-students.jpg", {253, 282}, K::Jpeg, "Form44.Image1", "样张 学生专业",
          table(sample::studentMajor)},
-        {"sample-major.jpg", {184, 235}, K::Jpeg, "Form44.Image2", "样张 校专业",
+        {"sample-majors.jpg", {184, 235}, K::Jpeg, "Form44.Image2", "样张 校专业",
          table(sample::major)},
-        {"sample-course.jpg", {262, 372}, K::Jpeg, "Form44.Image3", "样张 课程",
+        {"sample-courses.jpg", {262, 372}, K::Jpeg, "Form44.Image3", "样张 课程",
          table(sample::course)},
-        {"sample-elective.jpg", {257, 245}, K::Jpeg, "Form44.Image4", "样张 选修",
+        {"sample-electives.jpg", {257, 245}, K::Jpeg, "Form44.Image4", "样张 选修",
          table(sample::elective)},
     };
 }

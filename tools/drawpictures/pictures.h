@@ -16,7 +16,7 @@ void appIcon(QPainter &p, QSize s);
 void windowIcon(QPainter &p, QSize s);
 void linkCursor(QPainter &p, QSize s);
 // the fingertip of the link cursor, in pixels of its 32 x 32 picture
-inline constexpr int kCursorHotX = 10;
+inline constexpr int kCursorHotX = 9;
 inline constexpr int kCursorHotY = 1;
 
 // diagrams.cpp: model diagrams and the main window of the database program

@@ -336,8 +336,8 @@ void linkCursor(QPainter &p, QSize)
     palm.closeSubpath();
     hand = hand.united(palm);
     QPainterPath thumb;
-    thumb.addRoundedRect(QRectF(-2.5, -6, 5, 12), 2.5, 2.5);
-    hand = hand.united(QTransform().translate(tipX - 5.5, 20).rotate(-40).map(thumb));
+    thumb.addRoundedRect(QRectF(-2.4, -5.5, 4.8, 11), 2.4, 2.4);
+    hand = hand.united(QTransform().translate(tipX - 4.5, 20.5).rotate(-38).map(thumb));
     hand = hand.simplified();
 
     p.save();
