@@ -194,6 +194,13 @@ private slots:
         QTest::keyClick(a.List->lineEdit(), Qt::Key_Tab);
         QCOMPARE(a.log, QStringList());
         QCOMPARE(a.List->text(), u"表的"_s); // not completed
+        // Typing an entry's caption exactly and leaving the box is no choice either.
+        user::type(a.List, u"概述"_s);
+        QTest::keyClick(a.List->lineEdit(), Qt::Key_Return);
+        a.Go->setFocus();
+        QApplication::sendEvent(a.List->lineEdit(), new QFocusEvent(QEvent::FocusOut, Qt::TabFocusReason));
+        QCOMPARE(a.log, QStringList());
+        QCOMPARE(a.List->text(), u"概述"_s);
         QCOMPARE(a.List->count(), 2);      // not added
         user::choose(a.List, u"表的操作"_s);
         QCOMPARE(a.log, QStringList{u"List_Click 表的操作"_s});

@@ -100,6 +100,10 @@ ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
     setCompleter(nullptr);
     setDuplicatesEnabled(true);
     lineEdit()->installEventFilter(this);
+    // Left alone, the combo box treats the end of an edit (focus leaving, Return) as a choice from the
+    // list when the typed text matches an entry. The old toolkit ran nothing there.
+    disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
+    disconnect(lineEdit(), &QLineEdit::returnPressed, this, nullptr);
     // Only a choice from the list is a Click: activated comes from the popup list and from the arrow
     // keys, never from typing; Return is kept from the line edit below.
     connect(this, &QComboBox::activated, this, [this](int) { emit clicked(); });

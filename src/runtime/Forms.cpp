@@ -23,7 +23,10 @@ Form* Forms::find(const std::type_index& key) const {
 
 void Forms::registerLoaded(const std::type_index& key, Form* f) { m_loaded.emplace_back(key, f); }
 
-void Forms::runLoad(Form* f) { f->runLoadEvent(); }
+void Forms::runLoad(Form* f) {
+    ++m_loadCounts[f->objectName()];
+    f->runLoadEvent();
+}
 
 void Forms::showForm(Form& f) {
     f.show();

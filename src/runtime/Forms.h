@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 
 #include <functional>
@@ -61,6 +62,8 @@ public:
     int loadedCount() const { return int(m_loaded.size()); }
     bool anyVisible() const;
     Form* findByName(const QString& name) const;
+    // How often a window has been loaded in this run (its load event run).
+    int loadCount(const QString& name) const { return m_loadCounts.value(name); }
 
 private:
     Form* find(const std::type_index& key) const;
@@ -71,6 +74,7 @@ private:
     Program& m_program;
     std::vector<std::pair<std::type_index, Form*>> m_loaded; // in load order
     std::function<void()> m_endAction;
+    QHash<QString, int> m_loadCounts;
     int m_depth = 0;
     bool m_ended = false;
 };
