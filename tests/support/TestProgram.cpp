@@ -33,7 +33,7 @@ ShellResult RecordingShell::open(const QString& target, QWidget* owner, int show
 }
 
 TestProgram::TestProgram()
-    : files(DriveMap(driveC.path())), platform{dialogs, shell, files}, program(platform) {
+    : disk(DriveMap(driveC.path())), platform{dialogs, shell, files}, program(platform) {
     program.forms.setEndAction([this] { ended = true; });
 }
 
@@ -42,6 +42,8 @@ TestProgram::~TestProgram() {
     for (Form* f : program.forms.loaded())
         program.forms.unload(f);
     settle();
+    // Entering the examinee folder changes the process's directory; the next test starts clean.
+    QDir::setCurrent(savedDirectory);
 }
 
 void settle() {

@@ -8,6 +8,9 @@
 #include "runtime/Program.h"
 
 #include <QList>
+
+using namespace Qt::StringLiterals;
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -51,6 +54,28 @@ public:
     ShellResult nextResult; // returned by every call
 };
 
+// The real folder operations on the temporary drive C, with every call recorded in order.
+class RecordingFiles : public Files {
+public:
+    explicit RecordingFiles(Files& inner) : m_inner(inner) {}
+    bool folderExists(const QString& path) override {
+        calls << u"exists "_s + path;
+        return m_inner.folderExists(path);
+    }
+    FileResult makeDir(const QString& path) override {
+        calls << u"mkdir "_s + path;
+        return m_inner.makeDir(path);
+    }
+    FileResult changeDir(const QString& path) override {
+        calls << u"chdir "_s + path;
+        return m_inner.changeDir(path);
+    }
+    QStringList calls;
+
+private:
+    Files& m_inner;
+};
+
 // A fresh program per test: the registry, the program-wide state, recording dialogs and shell, and a
 // temporary drive C.
 class TestProgram {
@@ -61,7 +86,8 @@ public:
     QTemporaryDir driveC;
     RecordingDialogs dialogs;
     RecordingShell shell;
-    DiskFiles files;
+    DiskFiles disk;
+    RecordingFiles files{disk};
     Platform platform;
     Program program;
     bool ended = false;
@@ -71,6 +97,7 @@ public:
     template <class T> bool isLoaded() const { return program.forms.isLoaded<T>(); }
     template <class T> bool isShown() const { return isLoaded<T>() && const_cast<TestProgram*>(this)->get<T>().isVisible(); }
     QString local(const QString& relative) const { return driveC.filePath(relative); }
+    QString savedDirectory = QDir::currentPath();
 };
 
 // What a candidate does.

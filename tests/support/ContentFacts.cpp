@@ -1,0 +1,80 @@
+#include "ContentFacts.h"
+
+#include <QFile>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+QStringList fileLines(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QString text = QString::fromUtf8(f.readAll());
+    if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    return text.split(QLatin1Char('\n'));
+}
+} // namespace
+
+QString sourcePath(const QString& relative) { return QStringLiteral(PELLORIN_SOURCE_DIR) + u"/"_s + relative; }
+
+QStringList checkCellFacts(const CellFile& cells, const QString& factsPath) {
+    const QStringList rows = fileLines(factsPath);
+    if (rows.isEmpty())
+        return {u"no facts in "_s + factsPath};
+    const QStringList header = rows.first().split(QLatin1Char('\t'));
+    const int linesAt = int(header.indexOf(u"lines"_s));
+    const int charsAt = int(header.indexOf(u"characters"_s));
+    const int kindAt = int(header.indexOf(u"kind"_s));
+    QStringList problems;
+    for (const QString& row : rows.mid(1)) {
+        const QStringList f = row.split(QLatin1Char('\t'));
+        if (f.size() < header.size() || linesAt < 1)
+            continue;
+        if (kindAt >= 0 && f[kindAt] == u"total"_s)
+            continue;
+        const QString key = f.mid(0, linesAt).join(QLatin1Char(' '));
+        if (!cells.has(key) && f[linesAt].toInt() > 0) {
+            problems << u"%1: missing"_s.arg(key);
+            continue;
+        }
+        const QString text = cells.cell(key);
+        const int lines = text.isEmpty() ? 0 : int(text.count(u"\r\n"_s)) + 1;
+        if (lines != f[linesAt].toInt())
+            problems << u"%1: %2 lines, expected %3"_s.arg(key).arg(lines).arg(f[linesAt]);
+        if (charsAt >= 0 && f[charsAt].toInt() >= 0 && text.size() != f[charsAt].toInt())
+            problems << u"%1: %2 characters, expected %3"_s.arg(key).arg(text.size()).arg(f[charsAt]);
+        if (kindAt >= 0) {
+            const QString& kind = f[kindAt];
+            if (kind == u"empty"_s && !text.isEmpty())
+                problems << u"%1: should be empty"_s.arg(key);
+            if (kind == u"blank"_s && text != u" "_s)
+                problems << u"%1: should be a single blank"_s.arg(key);
+            if ((kind == u"text"_s || kind == u"multi"_s) && text.trimmed().isEmpty())
+                problems << u"%1: should hold text"_s.arg(key);
+        }
+        if (text.contains(QLatin1Char('\t')))
+            problems << u"%1: holds a tab"_s.arg(key);
+    }
+    return problems;
+}
+
+QStringList checkQuotedLines(const CellFile& cells, const QString& quotedPath) {
+    QStringList problems;
+    for (const QString& row : fileLines(quotedPath)) {
+        const QStringList f = row.split(QLatin1Char('\t'));
+        if (f.size() < 3)
+            continue;
+        const QString text = f.mid(2).join(QLatin1Char('\t'));
+        const QStringList lines = cells.cell(f[0]).split(u"\r\n"_s);
+        if (f[1] == u"*"_s) {
+            if (!lines.contains(text))
+                problems << u"%1: no line \"%2\""_s.arg(f[0], text);
+        } else {
+            const int n = f[1].toInt();
+            if (n < 1 || n > lines.size() || lines[n - 1] != text)
+                problems << u"%1: line %2 is not \"%3\""_s.arg(f[0], f[1], text);
+        }
+    }
+    return problems;
+}

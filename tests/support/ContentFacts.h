@@ -1,0 +1,13 @@
+#pragma once
+
+#include "runtime/Content.h"
+
+// Checks a cell file against the figures its description gives, kept beside it:
+//  - a facts table (tab-separated, with a header): the columns before "lines" name the cell (joined
+//    by blanks); "lines" is its line count (0 for an empty text), "characters" its size with CR LF as
+//    two (-1: not given), "kind" empty / blank / text / multi;
+//  - a list of quoted lines: "<cell><TAB><line number or *><TAB><text>".
+// Returns one line per problem.
+QStringList checkCellFacts(const CellFile& cells, const QString& factsPath);
+QStringList checkQuotedLines(const CellFile& cells, const QString& quotedPath);
+QString sourcePath(const QString& relative);
