@@ -103,8 +103,10 @@ void Form::build(std::span<const ControlRow> rows) {
         case Kind::Label: {
             auto* l = new Label(parent);
             l->setCaption(caption);
-            if (r.handCursor)
+            if (r.handCursor) {
                 l->setCursor(linkCursor());
+                l->setWordWrap(false); // a link stays on its one line
+            }
             w = l;
             break;
         }
