@@ -1,0 +1,42 @@
+#include "Papers.h"
+
+#include "runtime/Content.h"
+
+#include <QDebug>
+
+using namespace Qt::StringLiterals;
+
+void PaperLineTable::set(int slot, const QString& line) {
+    if (slot < 1 || slot > kSlots) {
+        qWarning("PaperLineTable: slot %d is outside the table", slot);
+        return;
+    }
+    m_slots[slot] = line;
+}
+
+void PaperLineTable::fillFrom(const CellFile& papers, int set) {
+    for (int slot = 1; slot <= kSlots; ++slot) {
+        const QString key = u"%1 %2"_s.arg(set).arg(slot);
+        if (papers.has(key))
+            this->set(slot, papers.cell(key));
+    }
+}
+
+QString PaperLineTable::text() const {
+    QString out;
+    for (int slot = 1; slot <= kSlots; ++slot)
+        out += u"\r\n"_s + m_slots[slot];
+    return out;
+}
+
+const CellFile& sqlServerPapers() {
+    static const CellFile papers = CellFile::fromResource(u":/mockexam/sqlpapers.cells"_s);
+    return papers;
+}
+
+int paperSetNumber(const QString& name, int count) {
+    for (int set = 1; set <= count; ++set)
+        if (name == u"第%1套"_s.arg(set))
+            return set;
+    return 0;
+}
