@@ -55,8 +55,7 @@ Form1::Form1(Program& program) : Form(program, "Form1", kForm) {
 }
 
 void Form1::Command4_Click() {
-    forms().hideForm(*this);
-    forms().unload(this);
+    hideAndUnload();
     forms().show<Form59>();
 }
 

@@ -47,9 +47,6 @@ const ControlRow kControls[] = {
     {.kind = Kind::Label, .name = "Label5", .left = 3600, .top = 6840, .width = 2415, .height = 255,
      .font = {u"宋体", 9, false, true}, .back = rgb(255, 128, 0), .fore = rgb(0, 0, 192), .handCursor = true},
 };
-
-const QStringList kVfpUnits = {u"数据库及表"_s,     u"查询与视图"_s,     u"SQL语句的使用"_s,  u"程序设计基础"_s,
-                               u"表单设计与应用"_s, u"菜单设计与应用"_s, u"报表设计与应用"_s};
 } // namespace
 
 Form59::Form59(Program& program) : Form(program, "Form59", kForm) {
@@ -79,27 +76,24 @@ Form59::Form59(Program& program) : Form(program, "Form59", kForm) {
 void Form59::Command1_Click() {
     loadVfpStudyTexts(forms());
     forms().show<Form2>();
-    forms().hideForm(*this);
-    forms().unload(this);
+    hideAndUnload();
 }
 
 // 单元练习
 void Form59::Command2_Click() {
-    for (const QString& unit : kVfpUnits)
+    for (const QString& unit : Form65::vfpUnits())
         forms().get<Form65>().Combo1->addItemKeepText(unit);
     forms().show<Form65>();
     forms().get<Form65>().Option1[0]->setValue(true);
     forms().get<Form65>().Combo1->setText(u"数据库及表"_s);
-    forms().hideForm(*this);
-    forms().unload(this);
+    hideAndUnload();
 }
 
 // 模拟考试
 void Form59::Command4_Click() {
     forms().show<Form47>();
     forms().get<Form47>().Option1[1]->setValue(true);
-    forms().hideForm(*this);
-    forms().unload(this);
+    hideAndUnload();
 }
 
 // 考试大纲

@@ -95,8 +95,7 @@ Form30::Form30(Program& program)
 }
 
 void Form30::Command1_Click() {
-    forms().hideForm(*this);
-    forms().unload(this);
+    hideAndUnload();
 }
 
 // 查看答案文件: the answer folder of the study window's section.
@@ -131,8 +130,7 @@ Form51::Form51(Program& program)
 }
 
 void Form51::Command1_Click() {
-    forms().hideForm(*this);
-    forms().unload(this);
+    hideAndUnload();
 }
 
 // 查看答案文件: the unit exercise's answers, else those of paper set 1.
@@ -163,8 +161,7 @@ Form19::Form19(Program& program)
 }
 
 void Form19::Command1_Click() {
-    forms().hideForm(*this);
-    forms().unload(this);
+    hideAndUnload();
 }
 
 void Form19::Label2_Click() { openLink(app, nullptr, maker::downloadPage, Shell::Maximized); }
@@ -195,8 +192,7 @@ Form18::Form18(Program& program)
 }
 
 void Form18::Command1_Click() {
-    forms().hideForm(*this);
-    forms().unload(this);
+    hideAndUnload();
 }
 
 Form31::Form31(Program& program)
@@ -224,6 +220,5 @@ Form58::Form58(Program& program)
 }
 
 void Form58::Command1_Click() {
-    forms().hideForm(*this);
-    forms().unload(this);
+    hideAndUnload();
 }

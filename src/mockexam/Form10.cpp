@@ -93,7 +93,6 @@ void Form10::Command2_Click() {
 
 // 返回
 void Form10::Command1_Click() {
-    forms().hideForm(*this);
-    forms().unload(this);
+    hideAndUnload();
     forms().show<Form47>();
 }

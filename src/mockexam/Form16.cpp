@@ -94,8 +94,7 @@ void Form16::Command4_Click() {
 
 // 返回
 void Form16::Command1_Click() {
-    forms().hideForm(*this);
-    forms().unload(this);
+    hideAndUnload();
     forms().show<Form10>();
 }
 

@@ -51,8 +51,7 @@ void Form47::Command4_Click() {
 // 返回
 void Form47::Command3_Click() {
     forms().show<Form59>();
-    forms().hideForm(*this);
-    forms().unload(this);
+    hideAndUnload();
 }
 
 void Form47::endProgram() { forms().end(); }

@@ -28,42 +28,42 @@ enum class Place {
 QString placeOf(Place place, const QString& database);
 
 struct WizardDialogValues {
-    QString database;
-    QString dataSize, dataGrowth, dataLimit; // wizard wording: "以兆字节(MB)为单位增长文件，增长1MB" ...
-    QString logSize, logGrowth, logLimit;
-    QString dialogData, dialogLog; // the settings of dialog steps (5) and (6), after their fixed beginnings
+    QString database{};
+    QString dataSize{}, dataGrowth{}, dataLimit{}; // wizard wording: "以兆字节(MB)为单位增长文件，增长1MB" ...
+    QString logSize{}, logGrowth{}, logLimit{};
+    QString dialogData{}, dialogLog{}; // the settings of dialog steps (5) and (6), after their fixed beginnings
 };
 Paragraph wizardDialogDatabase(const WizardDialogValues& v);
 
 struct QueryDatabaseValues {
-    QString database;
+    QString database{};
     bool primaryFile = false; // ON (NAME=..., FILENAME=...) in the examinee folder
-    QString tablesLine;       // names the tables to create with the enterprise manager
-    QString table;
-    QString key;
+    QString tablesLine{};       // names the tables to create with the enterprise manager
+    QString table{};
+    QString key{};
     bool quotedKey = false;   // the key column in “”
-    QString othersLine;       // the other tables the same way; empty when there is none
+    QString othersLine{};       // the other tables the same way; empty when there is none
 };
 Paragraph queryDatabase(const QueryDatabaseValues& v);
 
 Paragraph tableDesigner(const QString& database, const QString& table, const QString& key, const QString& othersLine);
 
 struct RecordValues {
-    int task;
-    QString database;
-    QString table;
-    Place place;
-    QString othersLine; // the records of the other tables the same way; empty when there is none
+    int task{};
+    QString database{};
+    QString table{};
+    Place place{};
+    QString othersLine{}; // the records of the other tables the same way; empty when there is none
 };
 Paragraph recordBrowser(const RecordValues& v);
 
 struct TableChangeValues {
-    int task;
-    QString database;
-    QString table;
-    Place place;
+    int task{};
+    QString database{};
+    QString table{};
+    Place place{};
     enum class Alternative { None, Long, Short } alternative = Alternative::None;
-    QString alterStatement;
+    QString alterStatement{};
 };
 Paragraph tableChange(const TableChangeValues& v);
 
@@ -71,10 +71,10 @@ Paragraph tableChange(const TableChangeValues& v);
 Paragraph sqlTask(int task, const QStringList& firstSubTask);
 
 struct SqlStep {
-    QString heading;     // the whole heading line
-    QString use;         // the use line, or empty when there is none
-    QStringList statements;
-    QString closing;
+    QString heading{};     // the whole heading line
+    QString use{};         // the use line, or empty when there is none
+    QStringList statements{};
+    QString closing{};
 };
 Paragraph sqlStep(const SqlStep& step);
 // Heading lines of a T-SQL step, by the wording of the sets.

@@ -173,6 +173,11 @@ void Form::build(std::span<const ControlRow> rows) {
             w->lower();
 }
 
+void Form::hideAndUnload() {
+    forms().hideForm(*this);
+    forms().unload(this);
+}
+
 void Form::handle(const std::function<void()>& handler) { forms().runHandler(handler); }
 
 void Form::addNoticeMenu(const QString& notice) {

@@ -64,6 +64,9 @@ public:
     bool isUnloaded() const { return m_unloaded; }
     void markUnloaded() { m_unloaded = true; }
 
+    // The usual way out of a window: hide it, then unload it.
+    void hideAndUnload();
+
     Program& app;
     Forms& forms() { return app.forms; }
     Platform& platform() { return app.platform; }

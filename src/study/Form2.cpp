@@ -185,8 +185,7 @@ void Form2::Command2_Click() {
 
 // 返回
 void Form2::Command3_Click() {
-    forms().hideForm(*this);
-    forms().unload(this);
+    hideAndUnload();
     forms().show<Form59>();
 }
 

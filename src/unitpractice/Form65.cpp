@@ -42,11 +42,15 @@ const ControlRow kControls[] = {
      .height = 495, .font = kFont12},
 };
 
-const QStringList kVfpUnits = {u"数据库及表"_s,     u"查询与视图"_s,     u"SQL语句的使用"_s,  u"程序设计基础"_s,
-                               u"表单设计与应用"_s, u"菜单设计与应用"_s, u"报表设计与应用"_s};
 const QStringList kSqlUnits = {u"数据库创建及相关操作"_s, u"数据表创建及相关操作"_s, u"索引创建及相关操作"_s,
                                u"视图创建及相关操作"_s, u"SQL语言及数据查询"_s};
 } // namespace
+
+const QStringList& Form65::vfpUnits() {
+    static const QStringList units = {u"数据库及表"_s,     u"查询与视图"_s,     u"SQL语句的使用"_s,  u"程序设计基础"_s,
+                                      u"表单设计与应用"_s, u"菜单设计与应用"_s, u"报表设计与应用"_s};
+    return units;
+}
 
 Form65::Form65(Program& program) : Form(program, "Form65", kForm) {
     build(kControls);
@@ -73,7 +77,7 @@ Form65::Form65(Program& program) : Form(program, "Form65", kForm) {
 void Form65::Option1_Click(int) {
     Combo1->clearList();
     if (Option1[0]->value()) {
-        for (const QString& unit : kVfpUnits)
+        for (const QString& unit : vfpUnits())
             Combo1->addItemKeepText(unit);
         Combo1->setText(u"数据库及表"_s);
     } else if (Option1[1]->value()) {
@@ -90,7 +94,6 @@ void Form65::Command8_Click() {
     forms().unload<Form6>();
     forms().unload<Form44>();
     forms().unload<Form67>();
-    forms().hideForm(*this);
-    forms().unload(this);
+    hideAndUnload();
     forms().show<Form59>();
 }

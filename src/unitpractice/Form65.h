@@ -20,6 +20,9 @@ public:
     CommandButton* Command2; // 确定
     CommandButton* Command8; // 返回
 
+    // The practice units of Visual FoxPro 6.0, in list order.
+    static const QStringList& vfpUnits();
+
     void Option1_Click(int index);
     void Command2_Click() {}
     void Combo1_Click() {}
