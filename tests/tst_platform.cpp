@@ -110,7 +110,7 @@ private slots:
         QVERIFY(QDir(drive.path()).mkpath(u"Pellorin"_s));
         DesktopShell noOpener(DriveMap(drive.path()), drive.filePath(u"no-such-opener"_s));
         QVERIFY(!noOpener.startFileManager(u"explorer /n,C:\\Pellorin"_s).ok);
-        QVERIFY(!noOpener.open(u"mailto:pl@tolvani.example"_s, nullptr, Shell::Hide).ok);
+        QVERIFY(!noOpener.open(u"mailto:p@tolvani.example"_s, nullptr, Shell::Hide).ok);
         QVERIFY(!noOpener.startFileManager(u"notepad C:\\Pellorin"_s).ok);
     }
 };
