@@ -50,12 +50,12 @@ void setColours(QWidget* w, unsigned back, unsigned fore) {
 }
 } // namespace
 
-Form::Form(Program& program, const char* name, const FormSpec& spec) : QWidget(nullptr), app(program), m_font(spec.font) {
+Form::Form(Program& program, const char* name, const FormSpec& design) : QWidget(nullptr), app(program), m_font(design.font) {
     setObjectName(QString::fromLatin1(name));
-    setWindowTitle(QString::fromUtf16(spec.caption));
-    setFont(spec.font.toFont());
+    setWindowTitle(QString::fromUtf16(design.caption));
+    setFont(design.font.toFont());
     Qt::WindowFlags flags = Qt::Window;
-    switch (spec.border) {
+    switch (design.border) {
     case Border::Sizable:
         flags |= Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                  Qt::WindowCloseButtonHint;
@@ -66,15 +66,15 @@ Form::Form(Program& program, const char* name, const FormSpec& spec) : QWidget(n
         break;
     }
     setWindowFlags(flags);
-    const QSize size = twips::size(spec.width, spec.height);
-    if (spec.border == Border::Sizable)
+    const QSize size = twips::size(design.width, design.height);
+    if (design.border == Border::Sizable)
         resize(size);
     else
         setFixedSize(size);
-    if (!spec.defaultPosition)
-        move(twips::point(spec.left, spec.top));
-    if (spec.icon != WindowIcon::None)
-        setWindowIcon(iconFor(spec.icon));
+    if (!design.defaultPosition)
+        move(twips::point(design.left, design.top));
+    if (design.icon != WindowIcon::None)
+        setWindowIcon(iconFor(design.icon));
 }
 
 Form::~Form() = default;

@@ -55,7 +55,7 @@ struct ControlRow {
 class Form : public QWidget {
     Q_OBJECT
 public:
-    Form(Program& program, const char* name, const FormSpec& spec);
+    Form(Program& program, const char* name, const FormSpec& design);
     ~Form() override;
 
     // The window's load event; runs once each time the window is loaded.

@@ -124,21 +124,21 @@ QByteArray readerName(Kind k)
     return {};
 }
 
-bool write(const PictureSpec &spec, const QDir &dir)
+bool write(const PictureSpec &picture, const QDir &dir)
 {
-    const bool alpha = spec.kind == Kind::Png;
-    QImage image(spec.size, alpha ? QImage::Format_ARGB32_Premultiplied
+    const bool alpha = picture.kind == Kind::Png;
+    QImage image(picture.size, alpha ? QImage::Format_ARGB32_Premultiplied
                                   : QImage::Format_RGB32);
     image.fill(alpha ? QColor(Qt::transparent) : QColor(Qt::white));
     {
         QPainter p(&image);
         p.setRenderHint(QPainter::TextAntialiasing, true);
-        spec.draw(p, spec.size);
+        picture.draw(p, picture.size);
     }
     if (!alpha)
         image = image.convertToFormat(QImage::Format_RGB888);
-    const int quality = spec.kind == Kind::Jpeg ? 90 : -1;
-    return image.save(dir.filePath(spec.file), formatName(spec.kind), quality);
+    const int quality = picture.kind == Kind::Jpeg ? 90 : -1;
+    return image.save(dir.filePath(picture.file), formatName(picture.kind), quality);
 }
 
 QString pad(const QString &s, int width)
@@ -166,9 +166,9 @@ int main(int argc, char **argv)
     QTextStream out(stdout);
     int failures = 0;
     const QList<PictureSpec> all = specs();
-    for (const PictureSpec &spec : all) {
-        if (!write(spec, dir)) {
-            out << "cannot write " << spec.file << "\n";
+    for (const PictureSpec &picture : all) {
+        if (!write(picture, dir)) {
+            out << "cannot write " << picture.file << "\n";
             ++failures;
         }
     }
@@ -177,17 +177,17 @@ int main(int argc, char **argv)
     out << "pictures in " << QDir::cleanPath(dir.absolutePath()) << "\n\n";
     out << pad("file", 36) << pad("size", 10) << pad("format", 8)
         << pad("belongs to", 24) << "caption\n";
-    for (const PictureSpec &spec : all) {
-        QImageReader reader(dir.filePath(spec.file));
+    for (const PictureSpec &picture : all) {
+        QImageReader reader(dir.filePath(picture.file));
         const QSize size = reader.size();
         const QByteArray format = reader.format();
-        const bool ok = size == spec.size && format == readerName(spec.kind);
+        const bool ok = size == picture.size && format == readerName(picture.kind);
         if (!ok)
             ++failures;
-        out << pad(spec.file, 36)
+        out << pad(picture.file, 36)
             << pad(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()), 10)
-            << pad(QString::fromLatin1(format), 8) << pad(spec.owner, 24)
-            << spec.caption << (ok ? "" : "   <-- expected another size or format")
+            << pad(QString::fromLatin1(format), 8) << pad(picture.owner, 24)
+            << picture.caption << (ok ? "" : "   <-- expected another size or format")
             << "\n";
     }
     out << "\nlink cursor hotspot: " << pictures::kCursorHotX << ", "
