@@ -46,10 +46,56 @@ private slots:
         QCOMPARE(visibleWindows(), QStringList());
     }
 
-    void paperContentMeetsItsFacts() {
-        QStringList problems = checkCellFacts(sqlServerPapers(), sourcePath(u"src/mockexam/content/sqlpapers.facts"_s));
-        problems += checkQuotedLines(sqlServerPapers(), sourcePath(u"src/mockexam/content/sqlpapers.quoted"_s));
+    // Every set's analysis against the figures its description gives: the number of paragraphs and
+    // lines per set, each paragraph's line count and every quoted line.
+    void analysesMeetTheirFigures_data() {
+        QTest::addColumn<int>("set");
+        QTest::addColumn<int>("paragraphs");
+        QTest::addColumn<int>("lines");
+        const int figures[15][2] = {{15, 71}, {12, 97}, {15, 75}, {17, 115}, {13, 88}, {15, 90}, {14, 77}, {15, 83},
+                                    {14, 81}, {13, 77}, {13, 75}, {13, 76}, {16, 80}, {11, 59}, {19, 90}};
+        for (int s = 0; s < 15; ++s)
+            QTest::addRow("第%d套", s + 1) << s + 1 << figures[s][0] << figures[s][1];
+    }
+    void analysesMeetTheirFigures() {
+        QFETCH(int, set);
+        QFETCH(int, paragraphs);
+        QFETCH(int, lines);
+        const QList<Paragraph> p = sqlServerAnalysis(u"第%1套"_s.arg(set));
+        if (p.isEmpty())
+            QSKIP("this set's analysis is not written yet");
+        QCOMPARE(p.size(), paragraphs);
+        int total = 0;
+        CellFile asCells;
+        QByteArray cells;
+        for (int i = 0; i < p.size(); ++i) {
+            total += int(p[i].size());
+            cells += "@@ " + QByteArray::number(set) + ' ' + QByteArray::number(i + 1) + '\n' +
+                     p[i].join(u"\n"_s).toUtf8() + '\n';
+            for (const QString& line : p[i])
+                QVERIFY2(!line.contains(u"\r"_s) && !line.contains(u"\n"_s), "a line holds a line break");
+        }
+        QCOMPARE(total, lines);
+        asCells = CellFile::fromUtf8(cells);
+        QStringList problems = checkCellFacts(asCells, sourcePath(u"src/mockexam/content/sqlanswers.facts"_s), u"%1 "_s.arg(set));
+        problems += checkQuotedLines(asCells, sourcePath(u"src/mockexam/content/sqlanswers.quoted"_s), u"%1 "_s.arg(set));
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u"\n"_s)));
+    }
+
+    void papersMeetTheirFacts_data() {
+        QTest::addColumn<int>("set");
+        for (int s = 1; s <= 15; ++s)
+            QTest::addRow("第%d套", s) << s;
+    }
+    void papersMeetTheirFacts() {
+        QFETCH(int, set);
+        const QString stem = u"src/mockexam/content/sqlpapers/set%1"_s.arg(set, 2, 10, QLatin1Char('0'));
+        if (!QFile::exists(sourcePath(stem + u".cells"_s)))
+            QSKIP("this set's paper is not written yet");
+        QStringList problems = checkCellFacts(sqlServerPapers(), sourcePath(stem + u".facts"_s));
+        problems += checkQuotedLines(sqlServerPapers(), sourcePath(stem + u".quoted"_s));
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u"\n"_s)));
+        QVERIFY(sqlServerPapers().has(u"%1 1"_s.arg(set)));
     }
 
     void theRoadToThePaperOfSetOne() {

@@ -30,7 +30,13 @@ QString PaperLineTable::text() const {
 }
 
 const CellFile& sqlServerPapers() {
-    static const CellFile papers = CellFile::fromResource(u":/mockexam/sqlpapers.cells"_s);
+    // One file per set, read together the first time a paper opens.
+    static const CellFile papers = [] {
+        CellFile all;
+        for (int set = 1; set <= 15; ++set)
+            all.merge(CellFile::fromResource(u":/mockexam/sqlpapers/set%1.cells"_s.arg(set, 2, 10, QLatin1Char('0'))));
+        return all;
+    }();
     return papers;
 }
 

@@ -57,3 +57,12 @@ CellFile CellFile::fromUtf8(const QByteArray& utf8) {
 QString CellFile::cell(const QString& key) const { return m_cells.value(key); }
 
 bool CellFile::has(const QString& key) const { return m_cells.contains(key); }
+
+void CellFile::merge(const CellFile& other) {
+    for (const QString& key : other.m_keys) {
+        if (m_cells.contains(key))
+            continue;
+        m_keys << key;
+        m_cells.insert(key, other.m_cells.value(key));
+    }
+}

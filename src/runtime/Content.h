@@ -21,6 +21,8 @@ public:
     QString cell(const QString& key) const;
     bool has(const QString& key) const;
     QStringList keys() const { return m_keys; }
+    // Adds another file's cells; a key already present keeps its first text.
+    void merge(const CellFile& other);
 
 private:
     QStringList m_keys;

@@ -18,7 +18,7 @@ QStringList fileLines(const QString& path) {
 
 QString sourcePath(const QString& relative) { return QStringLiteral(PELLORIN_SOURCE_DIR) + u"/"_s + relative; }
 
-QStringList checkCellFacts(const CellFile& cells, const QString& factsPath) {
+QStringList checkCellFacts(const CellFile& cells, const QString& factsPath, const QString& prefix) {
     const QStringList rows = fileLines(factsPath);
     if (rows.isEmpty())
         return {u"no facts in "_s + factsPath};
@@ -34,6 +34,8 @@ QStringList checkCellFacts(const CellFile& cells, const QString& factsPath) {
         if (kindAt >= 0 && f[kindAt] == u"total"_s)
             continue;
         const QString key = f.mid(0, linesAt).join(QLatin1Char(' '));
+        if (!key.startsWith(prefix))
+            continue;
         if (!cells.has(key) && f[linesAt].toInt() > 0) {
             problems << u"%1: missing"_s.arg(key);
             continue;
@@ -59,11 +61,11 @@ QStringList checkCellFacts(const CellFile& cells, const QString& factsPath) {
     return problems;
 }
 
-QStringList checkQuotedLines(const CellFile& cells, const QString& quotedPath) {
+QStringList checkQuotedLines(const CellFile& cells, const QString& quotedPath, const QString& prefix) {
     QStringList problems;
     for (const QString& row : fileLines(quotedPath)) {
         const QStringList f = row.split(QLatin1Char('\t'));
-        if (f.size() < 3)
+        if (f.size() < 3 || !f[0].startsWith(prefix))
             continue;
         const QString text = f.mid(2).join(QLatin1Char('\t'));
         const QStringList lines = cells.cell(f[0]).split(u"\r\n"_s);

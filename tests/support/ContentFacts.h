@@ -8,6 +8,7 @@
 //    two (-1: not given), "kind" empty / blank / text / multi;
 //  - a list of quoted lines: "<cell><TAB><line number or *><TAB><text>".
 // Returns one line per problem.
-QStringList checkCellFacts(const CellFile& cells, const QString& factsPath);
-QStringList checkQuotedLines(const CellFile& cells, const QString& quotedPath);
+// Only the rows whose cell name starts with `prefix` are checked.
+QStringList checkCellFacts(const CellFile& cells, const QString& factsPath, const QString& prefix = {});
+QStringList checkQuotedLines(const CellFile& cells, const QString& quotedPath, const QString& prefix = {});
 QString sourcePath(const QString& relative);
