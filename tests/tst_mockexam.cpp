@@ -77,8 +77,10 @@ private slots:
         }
         QCOMPARE(total, lines);
         asCells = CellFile::fromUtf8(cells);
-        QStringList problems = checkCellFacts(asCells, sourcePath(u"src/mockexam/content/sqlanswers.facts"_s), u"%1 "_s.arg(set));
-        problems += checkQuotedLines(asCells, sourcePath(u"src/mockexam/content/sqlanswers.quoted"_s), u"%1 "_s.arg(set));
+        const QString stem = u"src/mockexam/content/sqlanswers/set%1"_s.arg(set, 2, 10, QLatin1Char('0'));
+        QVERIFY2(QFile::exists(sourcePath(stem + u".facts"_s)), "the set's analysis has no facts");
+        QStringList problems = checkCellFacts(asCells, sourcePath(stem + u".facts"_s), u"%1 "_s.arg(set));
+        problems += checkQuotedLines(asCells, sourcePath(stem + u".quoted"_s), u"%1 "_s.arg(set));
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u"\n"_s)));
     }
 
