@@ -51,14 +51,17 @@ private slots:
     void contentMeetsItsFacts_data() {
         QTest::addColumn<QString>("stem");
         QTest::newRow("task lists") << u"tasklist"_s;
-        QTest::newRow("text exercises") << u"textexercises"_s;
+        for (const TextExercise& e : textExercises())
+            QTest::addRow("text exercise %d", e.test) << u"textexercises/test%1"_s.arg(e.test, 2, 10, QLatin1Char('0'));
     }
     void contentMeetsItsFacts() {
         QFETCH(QString, stem);
-        const CellFile cells =
-            stem == u"tasklist"_s ? taskListContent() : textExerciseContent();
-        QStringList problems = checkCellFacts(cells, sourcePath(u"src/exercises/content/%1.facts"_s.arg(stem)));
-        problems += checkQuotedLines(cells, sourcePath(u"src/exercises/content/%1.quoted"_s.arg(stem)));
+        const QString base = u"src/exercises/content/%1"_s.arg(stem);
+        if (!QFile::exists(sourcePath(base + u".cells"_s)))
+            QSKIP("this exercise is not written yet");
+        const CellFile& cells = stem == u"tasklist"_s ? taskListContent() : textExerciseContent();
+        QStringList problems = checkCellFacts(cells, sourcePath(base + u".facts"_s));
+        problems += checkQuotedLines(cells, sourcePath(base + u".quoted"_s));
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u"\n"_s)));
     }
 

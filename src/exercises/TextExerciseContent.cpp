@@ -27,7 +27,13 @@ const TextExercise* findTextExercise(const QString& chapter, const QString& sect
 }
 
 const CellFile& textExerciseContent() {
-    static const CellFile content = CellFile::fromResource(u":/exercises/textexercises.cells"_s);
+    // One file per test, read together the first time a text exercise opens.
+    static const CellFile content = [] {
+        CellFile all;
+        for (const TextExercise& t : textExercises())
+            all.merge(CellFile::fromResource(u":/exercises/textexercises/test%1.cells"_s.arg(t.test, 2, 10, QLatin1Char('0'))));
+        return all;
+    }();
     return content;
 }
 
