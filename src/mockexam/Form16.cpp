@@ -50,19 +50,11 @@ Form16::Form16(Program& program) : Form(program, "Form16", kForm) {
     Command4 = ctl<CommandButton>("Command4");
     Command1 = ctl<CommandButton>("Command1");
     Text1->setAccessibleName(u"试题"_s);
-    // The menu bar lies above the client area, as the old toolkit's did.
-    menuBar = new QMenuBar(this);
-    menuBar->setObjectName(u"menuBar"_s);
+    menuBar = addMenuBar();
     HELP = menuBar->addMenu(u"帮助（&H)"_s);
     HELP->setObjectName(u"HELP"_s);
     KSGY = HELP->addAction(u"上机练习说明"_s);
     KSGY->setObjectName(u"KSGY"_s);
-    setContentsMargins(0, menuBar->sizeHint().height(), 0, 0);
-    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (w != menuBar)
-            w->move(w->pos() + QPoint(0, menuBar->sizeHint().height()));
-    resize(width(), height() + menuBar->sizeHint().height());
-    menuBar->setGeometry(0, 0, width(), menuBar->sizeHint().height());
     addNoticeMenu(u"内容不可改动"_s);
     onClick(Command4, &Form16::Command4_Click);
     onClick(Command1, &Form16::Command1_Click);

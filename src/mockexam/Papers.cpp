@@ -6,25 +6,30 @@
 
 using namespace Qt::StringLiterals;
 
-void PaperLineTable::set(int slot, const QString& line) {
-    if (slot < 1 || slot > kSlots) {
-        qWarning("PaperLineTable: slot %d is outside the table", slot);
+void LineTable::set(int slot, const QString& line) {
+    if (slot < 1 || slot > m_count) {
+        qWarning("LineTable: slot %d is outside the table", slot);
         return;
     }
     m_slots[slot] = line;
 }
 
-void PaperLineTable::fillFrom(const CellFile& papers, int set) {
-    for (int slot = 1; slot <= kSlots; ++slot) {
+void LineTable::fillFrom(const CellFile& content, int set) {
+    for (int slot = 1; slot <= m_count; ++slot) {
         const QString key = u"%1 %2"_s.arg(set).arg(slot);
-        if (papers.has(key))
-            this->set(slot, papers.cell(key));
+        if (content.has(key))
+            this->set(slot, content.cell(key));
     }
 }
 
-QString PaperLineTable::text() const {
+void LineTable::clear() {
+    for (int slot = 1; slot <= m_count; ++slot)
+        m_slots[slot].clear();
+}
+
+QString LineTable::text() const {
     QString out;
-    for (int slot = 1; slot <= kSlots; ++slot)
+    for (int slot = 1; slot <= m_count; ++slot)
         out += u"\r\n"_s + m_slots[slot];
     return out;
 }

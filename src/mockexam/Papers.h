@@ -5,20 +5,30 @@
 
 class CellFile;
 
-// A paper window's line table: slots 1 to 200 (slot 0 unused). A paper writes its lines from slot 1
+// A paper window's table of lines: slots 1 to N (slot 0 unused). Content writes its lines from slot 1
 // upwards; the text is every slot preceded by CR LF, so it starts with an empty line.
-class PaperLineTable {
+class LineTable {
 public:
-    static constexpr int kSlots = 200;
-    PaperLineTable() : m_slots(kSlots + 1) {}
+    explicit LineTable(int count) : m_count(count), m_slots(count + 1) {}
+    int slotCount() const { return m_count; }
     void set(int slot, const QString& line);
-    QString slot(int slot) const { return slot >= 1 && slot <= kSlots ? m_slots[slot] : QString(); }
-    // Writes the cells "<set> 1", "<set> 2", ... of a paper file into slots 1, 2, ...
-    void fillFrom(const CellFile& papers, int set);
+    QString slot(int slot) const { return slot >= 1 && slot <= m_count ? m_slots[slot] : QString(); }
+    // Writes the cells "<set> 1", "<set> 2", ... of a content file into slots 1, 2, ...; slots the set
+    // does not name keep what they hold.
+    void fillFrom(const CellFile& content, int set);
+    void clear();
     QString text() const;
 
 private:
+    int m_count;
     QStringList m_slots;
+};
+
+// The paper of a paper window: slots 1 to 200.
+class PaperLineTable : public LineTable {
+public:
+    static constexpr int kSlots = 200;
+    PaperLineTable() : LineTable(kSlots) {}
 };
 
 // The SQL Server 2000 paper sets, one cell per slot ("<set> <slot>").

@@ -64,10 +64,13 @@ Form::Form(Program& program, const char* name, const FormSpec& design) : QWidget
     case Border::FixedToolWindow:
         flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
         break;
+    case Border::None:
+        flags = Qt::Tool | Qt::FramelessWindowHint;
+        break;
     }
     setWindowFlags(flags);
     const QSize size = twips::size(design.width, design.height);
-    if (design.border == Border::Sizable)
+    if (design.border == Border::Sizable || design.border == Border::None)
         resize(size);
     else
         setFixedSize(size);
@@ -179,6 +182,21 @@ void Form::hideAndUnload() {
 }
 
 void Form::handle(const std::function<void()>& handler) { forms().runHandler(handler); }
+
+QMenuBar* Form::addMenuBar() {
+    auto* bar = new QMenuBar(this);
+    bar->setObjectName(u"menuBar"_s);
+    const int height = bar->sizeHint().height();
+    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w != bar)
+            w->move(w->pos() + QPoint(0, height));
+    if (minimumSize() == maximumSize())
+        setFixedSize(width(), this->height() + height);
+    else
+        resize(width(), this->height() + height);
+    bar->setGeometry(0, 0, width(), height);
+    return bar;
+}
 
 void Form::addNoticeMenu(const QString& notice) {
     popmenu = new QMenu(u"快捷菜单"_s, this);

@@ -7,6 +7,7 @@
 #include "Twips.h"
 
 #include <QMenu>
+#include <QMenuBar>
 #include <QWidget>
 
 #include <span>
@@ -18,6 +19,7 @@ enum class Border {
     FixedSingle,      // fixed size, no minimize and no maximize button
     Sizable,          // sizable, with minimize and maximize buttons
     FixedToolWindow,  // fixed size, close box only
+    None,             // no border and no title bar, not in the taskbar
 };
 enum class WindowIcon { Program, Secondary, None };
 
@@ -103,6 +105,10 @@ protected:
                 [this, h](Qt::MouseButton b) { handle([this, h, b] { (static_cast<D*>(this)->*h)(b); }); });
     }
     void handle(const std::function<void()>& handler);
+
+    // A menu bar above the client area, as the old toolkit's: the controls keep their places below it
+    // and the window grows by its height.
+    QMenuBar* addMenuBar();
 
     // The hidden menu `popmenu` ("快捷菜单") with its single item `neirong`.
     void addNoticeMenu(const QString& notice);
