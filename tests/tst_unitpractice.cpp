@@ -1,0 +1,240 @@
+#include "support/ContentFacts.h"
+#include "support/TestProgram.h"
+
+#include "app/Form59.h"
+#include "app/Form61.h"
+#include "app/SharedWindows.h"
+#include "unitpractice/ChoiceReview.h"
+#include "unitpractice/Form4.h"
+#include "unitpractice/Form65.h"
+#include "unitpractice/Form8.h"
+#include "unitpractice/UnitExercises.h"
+
+#include <QApplication>
+
+using namespace Qt::StringLiterals;
+
+class Tst_unitpractice : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TestProgram> t;
+
+    Form8& confirm(const QString& exercise, bool typed = false) {
+        t->forms().show<Form4>();
+        Form4& chooser = t->get<Form4>();
+        if (typed)
+            user::type(chooser.Combo1, exercise);
+        else if (exercise != chooser.Combo1->text())
+            user::choose(chooser.Combo1, exercise);
+        user::click(chooser.Command2);
+        return t->get<Form8>();
+    }
+
+private slots:
+    void init() { t = std::make_unique<TestProgram>(); }
+    void cleanup() {
+        t.reset();
+        QCOMPARE(visibleWindows(), QStringList());
+    }
+
+    void exercisesMeetTheirFacts_data() {
+        QTest::addColumn<int>("exercise");
+        for (int n = 1; n <= 16; ++n)
+            QTest::addRow("%d", n) << n;
+    }
+    void exercisesMeetTheirFacts() {
+        QFETCH(int, exercise);
+        const QString number = u"%1"_s.arg(exercise, 2, 10, QLatin1Char('0'));
+        int written = 0;
+        for (const QString& stem : {u"src/unitpractice/content/exercises/ex"_s + number,
+                                    u"src/unitpractice/content/analyses/an"_s + number}) {
+            if (!QFile::exists(sourcePath(stem + u".cells"_s)))
+                continue;
+            ++written;
+            QStringList problems = checkCellFacts(unitExerciseContent(), sourcePath(stem + u".facts"_s));
+            problems += checkQuotedLines(unitExerciseContent(), sourcePath(stem + u".quoted"_s));
+            QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u"\n"_s)));
+        }
+        if (written == 0)
+            QSKIP("this exercise is not written yet");
+    }
+
+    void theChooserListsSixteenExercises() {
+        t->forms().show<Form4>();
+        Form4& chooser = t->get<Form4>();
+        QCOMPARE(chooser.Combo1->count(), 16);
+        QCOMPARE(chooser.Combo1->text(), u"数据库创建及相关操作(练习一)"_s);
+        QCOMPARE(chooser.Combo1->itemText(15), u"SQL语言及数据查询(练习六)"_s);
+        user::choose(chooser.Combo1, u"索引创建及相关操作(练习二)"_s);
+        QCOMPARE(chooser.Combo1->text(), u"索引创建及相关操作(练习二)"_s);
+        QVERIFY(chooser.isVisible());
+        user::click(chooser.Command8);
+        settle();
+        QVERIFY(!t->isLoaded<Form4>());
+        QVERIFY(t->get<Form59>().isVisible());
+    }
+
+    void confirmOpensTheExercise() {
+        Form8& exercise = confirm(u"视图创建及相关操作(练习一)"_s);
+        QVERIFY(exercise.isVisible());
+        QVERIFY(t->isLoaded<Form4>() && !t->get<Form4>().isVisible());
+        QCOMPARE(exercise.Label5->caption(), u"视图创建及相关操作(练习一)"_s);
+        QCOMPARE(exercise.Text1->text(), unitExerciseContent().cell(u"9 text"_s));
+        QCOMPARE(t->program.currentQuestion, 1);
+    }
+
+    void aTypedNameOpensTheWindowWithItsDesignText() {
+        Form8& exercise = confirm(u"第一章"_s, true);
+        QCOMPARE(exercise.Label5->caption(), u"第一章"_s);
+        QCOMPARE(exercise.Text1->text(), u"Text1"_s);
+    }
+
+    void anExerciseIsOneItem() {
+        Form8& exercise = confirm(u"数据库创建及相关操作(练习一)"_s);
+        const QString tasks = exercise.Text1->text();
+        t->dialogs.expect(2);
+        user::click(exercise.cmd[1]);
+        user::click(exercise.cmd[0]);
+        QCOMPARE(t->dialogs.shown[0].text, u"本套操作题完毕！"_s);
+        QCOMPARE(t->dialogs.shown[1].text, u"如果想重做本套题，请单击“下一题”按钮。"_s);
+        QCOMPARE(t->dialogs.shown[1].title, u"提示"_s);
+        QCOMPARE(exercise.Text1->text(), tasks);
+        QCOMPARE(t->program.currentQuestion, 1);
+    }
+
+    void anyOtherTitlePagesThroughTheContentTable() {
+        t->program.items.setItemText(1, u"第一题"_s);
+        Form8& exercise = t->get<Form8>();
+        t->forms().show<Form8>();
+        t->dialogs.expect();
+        user::click(exercise.cmd[1]); // ItemCount is 0
+        QCOMPARE(t->program.currentQuestion, 0);
+        QCOMPARE(exercise.Text1->text(), QString());
+        t->dialogs.expect();
+        user::click(exercise.cmd[0]);
+        QCOMPARE(t->program.currentQuestion, 1);
+        QCOMPARE(exercise.Text1->text(), u"第一题"_s);
+    }
+
+    void analysisShowsTheExercisesSolutions_data() {
+        QTest::addColumn<bool>("sqlServer");
+        QTest::newRow("SQL Server 2000 units") << true;
+        QTest::newRow("Visual FoxPro 6.0 units") << false;
+    }
+    void analysisShowsTheExercisesSolutions() {
+        QFETCH(bool, sqlServer);
+        t->get<Form65>().Option1[sqlServer ? 1 : 0]->setValue(true);
+        Form8& exercise = confirm(u"数据表创建及相关操作(练习一)"_s);
+        user::click(exercise.Command2);
+        Form51& answer = t->get<Form51>();
+        QVERIFY(answer.isVisible());
+        QStringList analyses;
+        for (int k = 1; k <= 4; ++k)
+            analyses << unitExerciseContent().cell(u"3 analysis %1"_s.arg(k));
+        QCOMPARE(answer.Text1->text(), analyses.join(u"\r\n\r\n"_s));
+        QCOMPARE(answer.Command2->isVisible(), !sqlServer);
+    }
+
+    void materialFolderOnlyForTheUnitDatabaseAndTables() {
+        Form8& exercise = confirm(u"数据库创建及相关操作(练习一)"_s);
+        user::click(exercise.Command4);
+        QCOMPARE(t->shell.fileManagerCalls, QStringList());
+        exercise.Label5->setCaption(u"数据库及表"_s);
+        user::click(exercise.Command4);
+        QCOMPARE(t->shell.fileManagerCalls, QStringList{u"explorer /n,C:\\Pellorin\\素材\\单元练习\\数据库及表"_s});
+    }
+
+    void figuresForTheTwoDesignerUnits() {
+        t->get<Form65>().Combo1->setText(u"数据库及表"_s);
+        Form8& exercise = confirm(u"数据库创建及相关操作(练习一)"_s);
+        QVERIFY(exercise.Frame2->isHidden());
+        t->get<Form65>().Combo1->setText(u"菜单设计与应用"_s);
+        t->dialogs.expect();
+        user::click(exercise.cmd[1]);
+        QVERIFY(!exercise.Frame2->isHidden());
+        user::click(exercise.Command1_5);
+        QVERIFY(t->isShown<MenuDesignFigure>());
+        t->get<Form65>().Combo1->setText(u"表单设计与应用"_s);
+        user::click(exercise.Command1_5);
+        QVERIFY(t->isShown<FormDesignFigure>());
+        t->get<Form65>().Combo1->setText(u"数据库及表"_s);
+        t->dialogs.expect();
+        user::click(exercise.cmd[1]);
+        QVERIFY(!exercise.Frame2->isHidden()); // once shown it stays
+    }
+
+    void backReturnsToTheUnitChoice() {
+        Form8& exercise = confirm(u"数据库创建及相关操作(练习一)"_s);
+        t->forms().show<Form61>();
+        user::click(exercise.Command8);
+        settle();
+        QVERIFY(!t->isLoaded<Form8>() && !t->isLoaded<Form61>());
+        QVERIFY(t->get<Form65>().isVisible());
+        QCOMPARE(t->get<Form65>().Combo1->text(), u"Combo1"_s);
+    }
+
+    void reviewStepsThroughAChapter() {
+        for (int k = 1; k <= 20; ++k)
+            for (int c : {0, 1, 2, 3, 4, 6})
+                t->program.items.set(c, k, u"%1-%2"_s.arg(k).arg(c));
+        t->forms().show<Form3>();
+        Form3& review = t->get<Form3>();
+        QCOMPARE(review.Text2->text(), u"单击“下一题”按钮可以查看试题答案！"_s);
+        QCOMPARE(review.card[0][0]->text(), u"1"_s);
+        QCOMPARE(review.card[5][0]->objectName(), u"Label15"_s);
+        QCOMPARE(review.card[5][2]->objectName(), u"Label98"_s);
+        QCOMPARE(review.card[33][1]->objectName(), u"Label144"_s);
+        user::type(t->get<Form4>().Combo1, u"系统详细设计"_s);
+        t->program.currentQuestion = 19;
+        user::click(review.cmd[1]);
+        QCOMPARE(review.Text2->text(), u"20-0\r\n20-1\r\n20-2\r\n20-3\r\n20-4\r\n正确答案：20-6"_s);
+        t->dialogs.expect();
+        user::click(review.cmd[1]);
+        QCOMPARE(t->dialogs.shown.last().text, u"试题完毕！"_s);
+        QCOMPARE(t->dialogs.shown.last().title, u"Pellorin"_s);
+        QCOMPARE(t->program.currentQuestion, 20);
+        t->program.currentQuestion = 1;
+        t->dialogs.expect();
+        user::click(review.cmd[0]);
+        QCOMPARE(t->dialogs.shown.last().text, u"请单击“下一题”按钮"_s);
+        QVERIFY(review.Text2->text().startsWith(u"1-0"_s));
+        user::click(review.Command5);
+        settle();
+        QCOMPARE(t->program.currentQuestion, 0);
+        QVERIFY(!t->isLoaded<Form3>());
+        QCOMPARE(t->get<Form4>().Combo1->text(), u"数据库创建及相关操作(练习一)"_s);
+        QVERIFY(t->get<Form4>().isVisible());
+    }
+
+    void reviewWithoutAChapterOnlyCounts() {
+        t->forms().show<Form3>();
+        Form3& review = t->get<Form3>();
+        for (int i = 0; i < 45; ++i)
+            user::click(review.cmd[1]);
+        QCOMPARE(t->program.currentQuestion, 45);
+        QCOMPARE(review.Text2->text(), u"单击“下一题”按钮可以查看试题答案！"_s);
+        QVERIFY(t->isLoaded<Form4>() && !t->get<Form4>().isVisible());
+    }
+
+    void resultWindowButtons() {
+        t->forms().show<Form49>();
+        Form49& result = t->get<Form49>();
+        t->dialogs.expect();
+        user::click(result.Command1);
+        QVERIFY(!result.isVisible() && t->isLoaded<Form49>());
+        QCOMPARE(t->dialogs.shown.last().title, QString());
+        t->forms().show<Form49>();
+        user::click(result.Command2);
+        QVERIFY(t->get<Form9>().isVisible());
+        QCOMPARE(t->get<Form9>().Text1->text(), u"单击“上一题”、“下一题”按钮，或单击答题卡上的题号可迅速查看试题分析！"_s);
+    }
+
+    void look() {
+        Form8& exercise = confirm(u"数据表创建及相关操作(练习一)"_s);
+        QVERIFY(QFile::exists(saveLook(&exercise, u"unitpractice-Form8"_s)));
+        t->forms().show<Form3>();
+        QVERIFY(QFile::exists(saveLook(&t->get<Form3>(), u"unitpractice-Form3"_s)));
+    }
+};
+
+PELLORIN_TEST_MAIN(Tst_unitpractice)
+#include "tst_unitpractice.moc"
