@@ -3,6 +3,7 @@
 #include "Twips.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -158,6 +159,33 @@ CommandButton::CommandButton(QWidget* parent) : QPushButton(parent) { setAutoDef
 void CommandButton::setBackColour(unsigned c) {
     QPalette p = palette();
     p.setColor(QPalette::Button, toQColor(c));
+    setPalette(p);
+    setAutoFillBackground(true);
+}
+
+void CommandButton::setBackColourCode(quint32 code) {
+    m_code = code;
+    if (!(code & 0x80000000u)) {
+        setBackColour(bgr(code));
+        return;
+    }
+    // The few system colours the windows name, from the palette of the style in use.
+    QPalette::ColorRole role = QPalette::Button;
+    switch (code & 0xFF) {
+    case 0x14: // three-dimensional highlight
+        role = QPalette::Light;
+        break;
+    case 0x13: // inactive caption text
+        role = QPalette::Mid;
+        break;
+    case 0x0A: // active border
+        role = QPalette::Midlight;
+        break;
+    default:
+        break;
+    }
+    QPalette p = palette();
+    p.setColor(QPalette::Button, QApplication::palette().color(role));
     setPalette(p);
     setAutoFillBackground(true);
 }

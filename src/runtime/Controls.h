@@ -98,6 +98,12 @@ class CommandButton : public QPushButton {
 public:
     explicit CommandButton(QWidget* parent = nullptr);
     void setBackColour(unsigned rgbColour);
+    // The old toolkit's colour code, &H00BBGGRR or &H800000nn for system colour nn; it reads back as set.
+    void setBackColourCode(quint32 code);
+    quint32 backColourCode() const { return m_code; }
+
+private:
+    quint32 m_code = 0x8000000Fu; // the button face
 };
 
 class Frame : public QGroupBox {
