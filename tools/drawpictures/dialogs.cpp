@@ -16,24 +16,6 @@ namespace {
 
 QRect whole(QSize s) { return QRect(QPoint(0, 0), s); }
 
-// A column of buttons of one width, from top to bottom; an empty text leaves
-// a gap. The button numbered defaultButton is the default one.
-void buttonColumn(QPainter &p, int x, int y, int w, const QStringList &labels,
-                  int defaultButton = 0, int h = 24, int step = 30)
-{
-    for (int i = 0; i < labels.size(); ++i) {
-        if (!labels[i].isEmpty())
-            kit::button(p, QRect(x, y, w, h), labels[i], i == defaultButton);
-        y += labels[i].isEmpty() ? step / 2 : step;
-    }
-}
-
-void shadow(QPainter &p, const QRect &r)
-{
-    for (int i = 1; i <= 4; ++i)
-        p.fillRect(r.translated(i, i), QColor(0, 0, 0, 18));
-}
-
 // a small sheet with a grid: a table file
 void tableFileIcon(QPainter &p, const QRect &r)
 {
@@ -98,7 +80,7 @@ void optionsDialog(QPainter &p, QSize s)
 
     // the small dialog that changes the default folder
     const QRect d(c.x() + 150, c.y() + 130, 290, 132);
-    shadow(p, d);
+    kit::shadow(p, d);
     const QRect dc = kit::window(p, d, QStringLiteral("更改文件位置"), Caps::HelpClose);
     kit::check(p, dc.x() + 12, dc.y() + 10, QStringLiteral("使用默认目录(U)"), true);
     kit::text(p, QRect(dc.x() + 12, dc.y() + 34, 200, 16), QStringLiteral("定位 默认目录(L):"));
@@ -136,7 +118,7 @@ void newDialog(QPainter &p, QSize s)
                    i == 0 ? kit::Glyph::New : kit::Glyph::Form);
         kit::text(p, QRect(b.x(), b.y() + 26, b.width(), 20), big[i], Qt::AlignCenter, 11);
     }
-    buttonColumn(p, bx, actions.bottom() + 14, bw, {"取消", "帮助(H)"}, -1);
+    kit::buttonColumn(p, bx, actions.bottom() + 14, bw, {"取消", "帮助(H)"}, -1);
 
     // a short description of the chosen type under the buttons
     const QRect note(bx, actions.bottom() + 84, bw, types_.bottom() - actions.bottom() - 84);
@@ -200,7 +182,7 @@ void createDialog(QPainter &p, QSize s)
     kit::text(p, QRect(lx, y1 + 32, 96, 22), QStringLiteral("保存类型(T):"));
     kit::combo(p, QRect(fx, y1 + 32, fw, 22), QStringLiteral("表/DBF (*.dbf)"));
     kit::check(p, fx, y1 + 66, QStringLiteral("代码页(C)..."), false);
-    buttonColumn(p, bx, y1 - 1, 84, {"保存(S)", "取消", "帮助(H)"}, 0, 24, 32);
+    kit::buttonColumn(p, bx, y1 - 1, 84, {"保存(S)", "取消", "帮助(H)"}, 0, 24, 32);
 }
 
 // ----------------------------------------------------------- table designer
@@ -222,8 +204,8 @@ void tableDesigner(QPainter &p, QSize s, const DesignerLook &look)
     const int bw = 72;
     const QRect tabArea(c.x() + 8, c.y() + 6, c.width() - bw - 24, c.height() - 12);
     const QRect page = kit::tabs(p, tabArea, {{"字段", "索引", "表"}}, 0);
-    buttonColumn(p, tabArea.right() + 9, page.y() + 8, bw,
-                 {"确定", "取消", "", "插入(I)", "删除(D)"});
+    kit::buttonColumn(p, tabArea.right() + 9, page.y() + 8, bw,
+                      {"确定", "取消", "", "插入(I)", "删除(D)"});
 
     const int nameW = 84, typeW = 72;
     kit::Grid g;
@@ -256,7 +238,7 @@ void tableDesigner(QPainter &p, QSize s, const DesignerLook &look)
         const int first = std::clamp(look.chosenType - room / 2, 0,
                                      std::max(0, int(types.size()) - room));
         const QRect drop(typeCell.x(), typeCell.bottom(), 100, room * 18 + 4);
-        shadow(p, drop);
+        kit::shadow(p, drop);
         const double n = types.size();
         kit::list(p, drop, types.mid(first), look.chosenType - first, 12, true, first / n,
                   (first + room) / n);
@@ -504,7 +486,7 @@ void expressionBuilder(QPainter &p, QSize s)
     const int cx = expr.x() + 6 + kit::textWidth(kit::mono(13), e) + 1;
     p.drawLine(cx, expr.y() + 6, cx, expr.y() + 21);
     p.restore();
-    buttonColumn(p, bx, c.y() + 26, 84, {"确定", "取消", "检验(V)", "选项(O)..."});
+    kit::buttonColumn(p, bx, c.y() + 26, 84, {"确定", "取消", "检验(V)", "选项(O)..."});
 
     const QRect fn(lx, expr.bottom() + 10, leftW, 102);
     kit::group(p, fn, QStringLiteral("函数"));

@@ -172,6 +172,22 @@ void button(QPainter &p, const QRect &r, const QString &s, bool isDefault,
     text(p, r, s, Qt::AlignCenter, px, enabled ? kInk : kGreyText);
 }
 
+void buttonColumn(QPainter &p, int x, int y, int w, const QStringList &labels,
+                  int defaultButton, int h, int step)
+{
+    for (int i = 0; i < labels.size(); ++i) {
+        if (!labels[i].isEmpty())
+            button(p, QRect(x, y, w, h), labels[i], i == defaultButton);
+        y += labels[i].isEmpty() ? step / 2 : step;
+    }
+}
+
+void shadow(QPainter &p, const QRect &r)
+{
+    for (int i = 1; i <= 4; ++i)
+        p.fillRect(r.translated(i, i), QColor(0, 0, 0, 18));
+}
+
 void field(QPainter &p, const QRect &r, const QString &s, int px, bool caret,
            bool enabled)
 {

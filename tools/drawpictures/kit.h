@@ -45,6 +45,12 @@ void paragraph(QPainter &p, const QRect &r, const QString &s, int px = 12,
 void sunken(QPainter &p, const QRect &r, const QColor &fill = Qt::white);
 void button(QPainter &p, const QRect &r, const QString &s,
             bool isDefault = false, bool enabled = true, int px = 12);
+// A column of buttons of one width, from top to bottom; an empty text leaves
+// a gap. The button numbered defaultButton is the default one.
+void buttonColumn(QPainter &p, int x, int y, int w, const QStringList &labels,
+                  int defaultButton = 0, int h = 24, int step = 30);
+// The soft shadow of a window lying over another.
+void shadow(QPainter &p, const QRect &r);
 void field(QPainter &p, const QRect &r, const QString &s, int px = 12,
            bool caret = false, bool enabled = true);
 void combo(QPainter &p, const QRect &r, const QString &s, int px = 12,

@@ -101,6 +101,11 @@ QList<PictureSpec> specs()
          table(sample::course)},
         {"sample-electives.jpg", {257, 245}, K::Jpeg, "Form44.Image4", "样张 选修",
          table(sample::elective)},
+        // the designers shown beside the unit exercises
+        {"unit-form-designer.jpg", {480, 320}, K::Jpeg, "FormDesignFigure.Image1",
+         "图示：表单设计器", formDesigner},
+        {"unit-menu-designer.jpg", {480, 320}, K::Jpeg, "MenuDesignFigure.Image1",
+         "图示：菜单设计器", menuDesigner},
     };
 }
 

@@ -41,6 +41,10 @@ void wizardFinish(QPainter &p, QSize s);
 void expressionBuilder(QPainter &p, QSize s);
 void dataSession(QPainter &p, QSize s);
 
+// designers.cpp: the designers of the unit exercises
+void formDesigner(QPainter &p, QSize s);
+void menuDesigner(QPainter &p, QSize s);
+
 // tables.cpp: browse windows of sample tables
 void browse(QPainter &p, QSize s, const sample::Table &t);
 void browseWithDeletionMarks(QPainter &p, QSize s);
