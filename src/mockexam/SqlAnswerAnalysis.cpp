@@ -26,6 +26,25 @@ const QString kDefineColumns = u"（3）在表设计器窗口中逐行定义每�
 const QString kOpenEnterpriseManager = u"（1）双击“企业管理器”，弹出“控制台根目录”窗口。"_s;
 } // namespace
 
+const QString OtherFourTables = u"同样步骤建立“couse”课程信息表、“slt_couse”选课表、“dept”院系信息表。"_s;
+const QString OtherFourTablesRecords = u"同样步骤添加“couse”课程信息表、“slt_couse”选课表、“dept”院系信息表记录。"_s;
+
+WizardDialogValues usualDatabaseFiles(const QString& database) {
+    return {
+        .database = database,
+        .dataSize = u"修改文件初始大小为10MB。"_s,
+        .dataGrowth = u"按题目要求选择“以兆字节(MB)为单位增长文件”，大小为1，"_s,
+        .dataLimit = u"并选中“文件增长不受限制”。"_s,
+        .logSize = u"设置初始大小为1MB。"_s,
+        .logGrowth = u"按题目要求选择“按百分比增长文件”，大小为10，"_s,
+        .logLimit = u"然后选中“文件增长的最大值”，大小为5MB。"_s,
+        .dialogData =
+            u"修改文件初始大小为10MB，“文件增长”处选择“按兆字节”，大小设为1，“最大文件大小”处选中“文件增长不受限制”。"_s,
+        .dialogLog =
+            u"修改文件初始大小为1MB，“文件增长”处选择“按百分比”，大小设为10，“最大文件大小”处选中“将文件增长限制为”，大小设为5MB。"_s,
+    };
+}
+
 QString placeOf(Place place, const QString& database) {
     switch (place) {
     case Place::InDatabase:

@@ -34,6 +34,13 @@ struct WizardDialogValues {
     QString dialogData{}, dialogLog{}; // the settings of dialog steps (5) and (6), after their fixed beginnings
 };
 Paragraph wizardDialogDatabase(const WizardDialogValues& v);
+// The files most sets give their database: data 10MB growing by 1MB without limit, log 1MB growing by
+// 10% up to 5MB.
+WizardDialogValues usualDatabaseFiles(const QString& database);
+// The four tables of sets 4 to 12 (student, couse, slt_couse, dept): the lines that make the other
+// three and add their records the same way as the first.
+extern const QString OtherFourTables;
+extern const QString OtherFourTablesRecords;
 
 struct QueryDatabaseValues {
     QString database{};

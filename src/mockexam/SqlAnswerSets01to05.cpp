@@ -141,24 +141,6 @@ QList<Paragraph> answerSet3() {
 }
 
 namespace {
-// The file settings of task 1 of sets 4 and 5: data 10MB growing by 1MB without limit, log 1MB growing
-// by 10% up to 5MB.
-WizardDialogValues testDatabase(const QString& database) {
-    return {
-        .database = database,
-        .dataSize = u"修改文件初始大小为10MB。"_s,
-        .dataGrowth = u"按题目要求选择“以兆字节(MB)为单位增长文件”，大小为1，"_s,
-        .dataLimit = u"并选中“文件增长不受限制”。"_s,
-        .logSize = u"设置初始大小为1MB。"_s,
-        .logGrowth = u"按题目要求选择“按百分比增长文件”，大小为10，"_s,
-        .logLimit = u"然后选中“文件增长的最大值”，大小为5MB。"_s,
-        .dialogData =
-            u"修改文件初始大小为10MB，“文件增长”处选择“按兆字节”，大小设为1，“最大文件大小”处选中“文件增长不受限制”。"_s,
-        .dialogLog =
-            u"修改文件初始大小为1MB，“文件增长”处选择“按百分比”，大小设为10，“最大文件大小”处选中“将文件增长限制为”，大小设为5MB。"_s};
-}
-const QString kOtherTables = u"同样步骤建立“couse”课程信息表、“slt_couse”选课表、“dept”院系信息表。"_s;
-const QString kOtherRecords = u"同样步骤添加“couse”课程信息表、“slt_couse”选课表、“dept”院系信息表记录。"_s;
 } // namespace
 
 QList<Paragraph> answerSet4() {
@@ -169,13 +151,13 @@ QList<Paragraph> answerSet4() {
         return sqlStep({stepHeading(n, wording), use, statements, ViewResultClosing});
     };
     return {
-        wizardDialogDatabase(testDatabase(db)),
-        tableDesigner(db, u"student"_s, u"st_id"_s, kOtherTables),
+        wizardDialogDatabase(usualDatabaseFiles(db)),
+        tableDesigner(db, u"student"_s, u"st_id"_s, OtherFourTables),
         recordBrowser({.task = 3,
                        .database = db,
                        .table = u"student"_s,
                        .place = Place::InDatabase,
-                       .othersLine = kOtherRecords}),
+                       .othersLine = OtherFourTablesRecords}),
         tableChange({.task = 4,
                      .database = db,
                      .table = u"dept"_s,
@@ -228,13 +210,13 @@ QList<Paragraph> answerSet5() {
     };
     const QString upperUse = u" USE test9"_s;
     return {
-        wizardDialogDatabase(testDatabase(db)),
-        tableDesigner(db, u"student"_s, u"st_id"_s, kOtherTables),
+        wizardDialogDatabase(usualDatabaseFiles(db)),
+        tableDesigner(db, u"student"_s, u"st_id"_s, OtherFourTables),
         recordBrowser({.task = 3,
                        .database = db,
                        .table = u"student"_s,
                        .place = Place::InDatabase,
-                       .othersLine = kOtherRecords}),
+                       .othersLine = OtherFourTablesRecords}),
         sqlTask(4, step(1, {u" ALTER TABLE student ALTER COLUMN st_nm nVarChar(8) NOT NULL "_s})),
         step(2, {u" ALTER TABLE student ADD FOREIGN KEY (st_dpid) REFERENCES dept(dp_id)"_s}),
         step(3, {u" INSERT INTO dept VALUES('16','自动控制系','高振华','81234567')"_s}),
