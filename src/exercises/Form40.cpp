@@ -1,6 +1,7 @@
 #include "Form40.h"
 
 #include "TaskListContent.h"
+#include "app/ItemNavigation.h"
 #include "app/PictureWindows.h"
 #include "app/PreparedFolders.h"
 #include "app/SharedWindows.h"
@@ -180,21 +181,7 @@ void Form40::applySampleRule() {
 void Form40::cmd_Click(int index) {
     // An empty item (a section without a task list) counts as the one and only item.
     const int count = m_hasExercise ? app.itemCount : 1;
-    if (index == 0) {
-        app.currentQuestion -= 1;
-        if (app.currentQuestion < 1) {
-            app.currentQuestion = 1;
-            platform().dialogs.message(this, u"如果想重做本套题，请单击“下一题”按钮。"_s, Dialogs::Buttons::Ok,
-                                       Dialogs::Icon::None, u"提示"_s);
-        }
-    } else {
-        app.currentQuestion += 1;
-        if (app.currentQuestion > count) {
-            app.currentQuestion = count;
-            platform().dialogs.message(this, u"本套操作题完毕！"_s, Dialogs::Buttons::Ok, Dialogs::Icon::None,
-                                       u"提示"_s);
-        }
-    }
+    stepItem(app, this, index, count);
     showItem(app.currentQuestion);
     applySampleRule();
 }

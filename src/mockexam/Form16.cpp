@@ -50,11 +50,10 @@ Form16::Form16(Program& program) : Form(program, "Form16", kForm) {
     Command4 = ctl<CommandButton>("Command4");
     Command1 = ctl<CommandButton>("Command1");
     Text1->setAccessibleName(u"试题"_s);
-    menuBar = addMenuBar();
-    HELP = menuBar->addMenu(u"帮助（&H)"_s);
-    HELP->setObjectName(u"HELP"_s);
-    KSGY = HELP->addAction(u"上机练习说明"_s);
-    KSGY->setObjectName(u"KSGY"_s);
+    const PaperHelpMenu help = addPaperHelpMenu(*this);
+    menuBar = help.bar;
+    HELP = help.HELP;
+    KSGY = help.KSGY;
     addNoticeMenu(u"内容不可改动"_s);
     onClick(Command4, &Form16::Command4_Click);
     onClick(Command1, &Form16::Command1_Click);

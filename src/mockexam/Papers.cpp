@@ -1,6 +1,7 @@
 #include "Papers.h"
 
 #include "runtime/Content.h"
+#include "runtime/Form.h"
 
 #include <QDebug>
 
@@ -32,6 +33,16 @@ QString LineTable::text() const {
     for (int slot = 1; slot <= m_count; ++slot)
         out += u"\r\n"_s + m_slots[slot];
     return out;
+}
+
+PaperHelpMenu addPaperHelpMenu(Form& window) {
+    PaperHelpMenu menu;
+    menu.bar = window.addMenuBar();
+    menu.HELP = menu.bar->addMenu(u"帮助（&H)"_s);
+    menu.HELP->setObjectName(u"HELP"_s);
+    menu.KSGY = menu.HELP->addAction(u"上机练习说明"_s);
+    menu.KSGY->setObjectName(u"KSGY"_s);
+    return menu;
 }
 
 const CellFile& sqlServerPapers() {

@@ -4,6 +4,18 @@
 #include <QStringList>
 
 class CellFile;
+class Form;
+class QAction;
+class QMenu;
+class QMenuBar;
+
+// The paper windows' menu bar: 帮助 with its one item 上机练习说明.
+struct PaperHelpMenu {
+    QMenuBar* bar;
+    QMenu* HELP;
+    QAction* KSGY;
+};
+PaperHelpMenu addPaperHelpMenu(Form& window);
 
 // A paper window's table of lines: slots 1 to N (slot 0 unused). Content writes its lines from slot 1
 // upwards; the text is every slot preceded by CR LF, so it starts with an empty line.

@@ -1,5 +1,6 @@
 #include "Form36.h"
 
+#include "mockexam/Papers.h"
 #include "app/SharedWindows.h"
 #include "mockexam/Form10.h"
 #include "mockexam/Form16.h"
@@ -70,11 +71,10 @@ Form36::Form36(Program& program)
     Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Parts[0]->setBackColourCode(0x8000000Au);
     Text1->setAccessibleName(u"试题"_s);
-    menuBar = addMenuBar();
-    HELP = menuBar->addMenu(u"帮助（&H)"_s);
-    HELP->setObjectName(u"HELP"_s);
-    KSGY = HELP->addAction(u"上机练习说明"_s);
-    KSGY->setObjectName(u"KSGY"_s);
+    const PaperHelpMenu help = addPaperHelpMenu(*this);
+    menuBar = help.bar;
+    HELP = help.HELP;
+    KSGY = help.KSGY;
     addNoticeMenu(u"内容不可改动"_s);
     for (int p = 0; p < 3; ++p)
         connect(Parts[p], &QAbstractButton::clicked, this, [this, p] { handle([this, p] { Part_Click(p); }); });

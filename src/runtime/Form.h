@@ -69,6 +69,10 @@ public:
     // The usual way out of a window: hide it, then unload it.
     void hideAndUnload();
 
+    // A menu bar above the client area, as the old toolkit's: the controls keep their places below it
+    // and the window grows by its height.
+    QMenuBar* addMenuBar();
+
     Program& app;
     Forms& forms() { return app.forms; }
     Platform& platform() { return app.platform; }
@@ -105,10 +109,6 @@ protected:
                 [this, h](Qt::MouseButton b) { handle([this, h, b] { (static_cast<D*>(this)->*h)(b); }); });
     }
     void handle(const std::function<void()>& handler);
-
-    // A menu bar above the client area, as the old toolkit's: the controls keep their places below it
-    // and the window grows by its height.
-    QMenuBar* addMenuBar();
 
     // The hidden menu `popmenu` ("快捷菜单") with its single item `neirong`.
     void addNoticeMenu(const QString& notice);

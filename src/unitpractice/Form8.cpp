@@ -2,6 +2,7 @@
 
 #include "Form65.h"
 #include "UnitExercises.h"
+#include "app/ItemNavigation.h"
 #include "app/Form1.h"
 #include "app/Form61.h"
 #include "app/PreparedFolders.h"
@@ -92,21 +93,7 @@ void Form8::Form_Load() {
 void Form8::cmd_Click(int index) {
     const bool exercise = unitExerciseNumber(Label5->caption()) != 0;
     const int count = exercise ? 1 : app.itemCount;
-    if (index == 0) {
-        app.currentQuestion -= 1;
-        if (app.currentQuestion < 1) {
-            app.currentQuestion = 1;
-            platform().dialogs.message(this, u"如果想重做本套题，请单击“下一题”按钮。"_s, Dialogs::Buttons::Ok,
-                                       Dialogs::Icon::None, u"提示"_s);
-        }
-    } else {
-        app.currentQuestion += 1;
-        if (app.currentQuestion > count) {
-            app.currentQuestion = count;
-            platform().dialogs.message(this, u"本套操作题完毕！"_s, Dialogs::Buttons::Ok, Dialogs::Icon::None,
-                                       u"提示"_s);
-        }
-    }
+    stepItem(app, this, index, count);
     if (!exercise)
         Text1->setText(items().itemText(app.currentQuestion));
     applyFigureRule();

@@ -1,5 +1,6 @@
 #include "Form17.h"
 
+#include "mockexam/Papers.h"
 #include "app/PreparedFolders.h"
 #include "app/SharedWindows.h"
 #include "mockexam/Form10.h"
@@ -78,11 +79,10 @@ Form17::Form17(Program& program) : Form(program, "Form17", kForm) {
     Command4 = ctl<CommandButton>("Command4");
     Command1 = ctl<CommandButton>("Command1");
     Text1->setAccessibleName(u"试题"_s);
-    menuBar = addMenuBar();
-    HELP = menuBar->addMenu(u"帮助（&H)"_s);
-    HELP->setObjectName(u"HELP"_s);
-    KSGY = HELP->addAction(u"上机练习说明"_s);
-    KSGY->setObjectName(u"KSGY"_s);
+    const PaperHelpMenu help = addPaperHelpMenu(*this);
+    menuBar = help.bar;
+    HELP = help.HELP;
+    KSGY = help.KSGY;
     addNoticeMenu(u"内容不可改动"_s);
     onClick(Command1, &Form17::Command1_Click);
     onClick(Command2, &Form17::Command2_Click);
