@@ -25,7 +25,8 @@ QStringList checkCellFacts(const CellFile& cells, const QString& factsPath, cons
     const QStringList header = rows.first().split(QLatin1Char('\t'));
     const int linesAt = int(header.indexOf(u"lines"_s));
     const int charsAt = int(header.indexOf(u"characters"_s));
-    const int kindAt = int(header.indexOf(u"kind"_s));
+    // The kind of a cell is in "what" where "kind" is part of the cell's name.
+    const int kindAt = int(header.contains(u"what"_s) ? header.indexOf(u"what"_s) : header.indexOf(u"kind"_s));
     QStringList problems;
     for (const QString& row : rows.mid(1)) {
         const QStringList f = row.split(QLatin1Char('\t'));
