@@ -28,10 +28,9 @@ void fillRows(ItemTable& items, int first, int last) {
 
 void fillForm44Rows(Forms& forms) { fillRows(forms.program().items, 3, 4); }
 
-template <class T> void showAndHide(Forms& forms) {
-    forms.show<T>();
-    forms.hide<T>();
-}
+// Showing and at once hiding a loader only loads it: the window never reaches the screen, so it is
+// loaded and left hidden without a flash.
+template <class T> void showAndHide(Forms& forms) { forms.get<T>(); }
 } // namespace
 
 QString vfpStudyText(int row) { return contentText(u":/studytexts/vfp%1.txt"_s.arg(row, 2, 10, QLatin1Char('0'))); }
