@@ -107,11 +107,11 @@ void Form7::Text1_MouseDown(Qt::MouseButton button) { guardTextBox(Text1, button
 void Form7::openOlderMaterialFolder() {
     Form2& study = forms().get<Form2>();
     const std::optional<CatalogueSection> s = catalogueSection(study.Combo1->text(), study.Combo2->text());
-    if (!s || s->database != ExamDatabase::VisualFoxPro)
+    // Every Visual FoxPro section but the first has a folder: the two later sections of 概述 share the
+    // chapter's, 程序文件的建立、修改、执行 has a shorter name.
+    if (!s || s->database != ExamDatabase::VisualFoxPro || s->index == 1)
         return;
-    QString folder = s->chapter == u"概述"_s && s->index > 1 ? s->chapter : s->section;
-    if (s->index == 1)
-        return;
+    QString folder = s->chapter == u"概述"_s ? s->chapter : s->section;
     if (folder == u"程序文件的建立、修改、执行"_s)
         folder = u"程序文件的建立"_s;
     openPreparedFolder(app, this, u"C:\\Program Files\\Pellorin\\素材\\考点练习\\"_s + folder);
