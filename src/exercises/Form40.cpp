@@ -108,7 +108,7 @@ Form40::Form40(Program& program) : Form(program, "Form40", kForm) {
     for (int k = 0; k < 5; ++k) {
         Command1[k] = ctl<CommandButton>(QStringLiteral("Command1_%1").arg(k).toLatin1().constData());
         Command1[k]->setAccessibleName(u"第%1行的提示"_s.arg(k + 1));
-        connect(Command1[k], &QAbstractButton::clicked, this, [this, k] { handle([this, k] { Command1_Click(k); }); });
+        onClick(Command1[k], k, &Form40::Command1_Click);
     }
     for (int i = 0; i < 7; ++i)
         TaskLabels[i] = ctl<Label>(QStringLiteral("Label%1").arg(6 + i).toLatin1().constData());
@@ -122,7 +122,7 @@ Form40::Form40(Program& program) : Form(program, "Form40", kForm) {
     cmd = {ctl<CommandButton>("cmd_0"), ctl<CommandButton>("cmd_1")};
     Command8 = ctl<CommandButton>("Command8");
     for (int i = 0; i < 2; ++i)
-        connect(cmd[i], &QAbstractButton::clicked, this, [this, i] { handle([this, i] { cmd_Click(i); }); });
+        onClick(cmd[i], i, &Form40::cmd_Click);
     onClick(Command2, &Form40::Command2_Click);
     onClick(Command3, &Form40::Command3_Click);
     onClick(Command8, &Form40::Command8_Click);

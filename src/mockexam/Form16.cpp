@@ -37,8 +37,6 @@ const ControlRow kControls[] = {
     {.kind = Kind::Line, .name = "Line1", .left = 0, .top = 0, .x2 = 9480, .y2 = 0},
 };
 
-const QString kNote1 =
-    u"（1）上机练习要求电脑上必须安装Visual FoxPro 6.0或以上版本数据库软件，如果你的电脑上没有安装此软件，可到我们公司网站上下载！"_s;
 } // namespace
 
 Form16::Form16(Program& program) : Form(program, "Form16", kForm) {
@@ -57,20 +55,15 @@ Form16::Form16(Program& program) : Form(program, "Form16", kForm) {
     addNoticeMenu(u"内容不可改动"_s);
     onClick(Command4, &Form16::Command4_Click);
     onClick(Command1, &Form16::Command1_Click);
-    connect(KSGY, &QAction::triggered, this, [this] { handle([this] { KSGY_Click(); }); });
+    onTriggered(KSGY, &Form16::KSGY_Click);
     onMouseDown(Text1, &Form16::Text1_MouseDown);
 }
 
 void Form16::Form_Load() {
     enterExamineeFolder(platform(), this, kExamFolder, kExamParent);
     PaperLineTable table;
-    // The set is read afresh from the paper-set choice for each comparison.
-    for (int set = 1; set <= 15; ++set) {
-        if (forms().get<Form10>().Combo1->text() == u"第%1套"_s.arg(set)) {
-            table.fillFrom(sqlServerPapers(), set);
-            break;
-        }
-    }
+    if (const int set = chosenPaperSet(forms(), 15))
+        table.fillFrom(sqlServerPapers(), set);
     Text1->setText(table.text());
 }
 
@@ -89,11 +82,7 @@ void Form16::Command1_Click() {
     forms().show<Form10>();
 }
 
-QString Form16::practiceNotes() {
-    return QStringList{kNote1,
-                       u"（2）上机题所用到的“源文件”在下载的软件安装解压包的考生文件夹中，做题时找到相应套数中的源文件双击打开即可。"_s}
-        .join(QLatin1Char('\n'));
-}
+QString Form16::practiceNotes() { return usualPracticeNotes(); }
 
 // 上机练习说明
 void Form16::KSGY_Click() {
@@ -102,12 +91,7 @@ void Form16::KSGY_Click() {
 }
 
 void Form16::showLongPracticeNotes() {
-    forms().get<Form19>().Label1->setCaption(
-        QStringList{
-            kNote1,
-            u"（2）上机题所用到的“源文件”在下载的软件安装解压包中，先将其拷贝到考生文件夹下，做题时找到相应套数中的源文件双击打开即可。"_s,
-            u"（3）真正考试时，是随机抽取一套题，而且试题用到的源文件会自动放到考生文件夹下，考生只需在考生文件夹下找到对应的源文件双击打开即可。"_s}
-            .join(QLatin1Char('\n')));
+    forms().get<Form19>().Label1->setCaption(longPracticeNotes());
     forms().show<Form19>();
 }
 

@@ -1,5 +1,6 @@
 #include "Papers.h"
 
+#include "Form10.h"
 #include "runtime/Content.h"
 #include "runtime/Form.h"
 
@@ -56,9 +57,26 @@ const CellFile& sqlServerPapers() {
     return papers;
 }
 
-int paperSetNumber(const QString& name, int count) {
+int chosenPaperSet(Forms& forms, int count) {
     for (int set = 1; set <= count; ++set)
-        if (name == u"第%1套"_s.arg(set))
+        if (forms.get<Form10>().Combo1->text() == u"第%1套"_s.arg(set))
             return set;
     return 0;
+}
+
+namespace {
+const QString kFirstNote =
+    u"（1）上机练习要求电脑上必须安装Visual FoxPro 6.0或以上版本数据库软件，如果你的电脑上没有安装此软件，可到我们公司网站上下载！"_s;
+} // namespace
+
+QString practiceNotes(const QString& secondNote) { return kFirstNote + QLatin1Char('\n') + secondNote; }
+
+QString usualPracticeNotes() {
+    return practiceNotes(u"（2）上机题所用到的“源文件”在下载的软件安装解压包的考生文件夹中，做题时找到相应套数中的源文件双击打开即可。"_s);
+}
+
+QString longPracticeNotes() {
+    return practiceNotes(
+        u"（2）上机题所用到的“源文件”在下载的软件安装解压包中，先将其拷贝到考生文件夹下，做题时找到相应套数中的源文件双击打开即可。\n"
+        u"（3）真正考试时，是随机抽取一套题，而且试题用到的源文件会自动放到考生文件夹下，考生只需在考生文件夹下找到对应的源文件双击打开即可。"_s);
 }

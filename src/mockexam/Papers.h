@@ -45,5 +45,12 @@ public:
 
 // The SQL Server 2000 paper sets, one cell per slot ("<set> <slot>").
 const CellFile& sqlServerPapers();
-// The set number of a paper-set name "第1套" ... "第<count>套" compared exactly, or 0.
-int paperSetNumber(const QString& name, int count);
+class Forms;
+// The number of the set the paper-set choice names, compared exactly with "第1套" ... "第<count>套"
+// and read afresh for every comparison, or 0 when it names none of them.
+int chosenPaperSet(Forms& forms, int count);
+
+// The practice notes of the paper windows' help menu, numbered items joined by LF.
+QString practiceNotes(const QString& secondNote);
+QString usualPracticeNotes(); // with the second note of the SQL Server and 2004 papers
+QString longPracticeNotes();  // the three-item notes no menu shows

@@ -105,8 +105,8 @@ Form20::Form20(Program& program)
     Timer2 = new QTimer(this);
     Timer2->setObjectName(u"Timer2"_s);
     Timer2->setInterval(1000);
-    connect(Timer1, &QTimer::timeout, this, [this] { handle([this] { Timer1_Timer(); }); });
-    connect(Timer2, &QTimer::timeout, this, [this] { handle([this] { Timer2_Timer(); }); });
+    onTimer(Timer1, &Form20::Timer1_Timer);
+    onTimer(Timer2, &Form20::Timer2_Timer);
     Timer1->start();
     Timer2->start();
     onClick(Label1, &Form20::Label1_Click);

@@ -77,10 +77,10 @@ Form36::Form36(Program& program)
     KSGY = help.KSGY;
     addNoticeMenu(u"内容不可改动"_s);
     for (int p = 0; p < 3; ++p)
-        connect(Parts[p], &QAbstractButton::clicked, this, [this, p] { handle([this, p] { Part_Click(p); }); });
+        onClick(Parts[p], p, &Form36::Part_Click);
     onClick(Command4, &Form36::Command4_Click);
     onClick(Command5, &Form36::Command5_Click);
-    connect(KSGY, &QAction::triggered, this, [this] { handle([this] { KSGY_Click(); }); });
+    onTriggered(KSGY, &Form36::KSGY_Click);
     onMouseDown(Text1, &Form36::Text1_MouseDown);
 }
 
@@ -96,16 +96,12 @@ void Form36::Part_Click(int part) {
     PaperLineTable question;
     // The questions show only for the 2004 syllabus chosen in the syllabus choice.
     if (forms().get<Form13>().Option1[2]->value()) {
-        const QString set = forms().get<Form10>().Combo1->text();
-        for (int n = 1; n <= 60; ++n) {
-            if (set == u"第%1套"_s.arg(n)) {
-                for (int item = 1; item <= PaperLineTable::kSlots; ++item) {
-                    const QString key = u"%1 q %2"_s.arg(n).arg(item);
-                    if (!paper2004Part(part).has(key))
-                        break;
-                    question.set(item, paper2004Part(part).cell(key));
-                }
-                break;
+        if (const int n = chosenPaperSet(forms(), 60)) {
+            for (int item = 1; item <= PaperLineTable::kSlots; ++item) {
+                const QString key = u"%1 q %2"_s.arg(n).arg(item);
+                if (!paper2004Part(part).has(key))
+                    break;
+                question.set(item, paper2004Part(part).cell(key));
             }
         }
     }
@@ -145,13 +141,16 @@ void Form36::Command5_Click() {
 
 // 上机练习说明: the same two notes as the SQL Server paper's.
 void Form36::KSGY_Click() {
-    forms().get<Form19>().Label1->setCaption(Form16::practiceNotes());
+    forms().get<Form19>().Label1->setCaption(usualPracticeNotes());
     forms().show<Form19>();
 }
 
 void Form36::Text1_MouseDown(Qt::MouseButton button) { guardTextBox(Text1, button); }
 
-void Form36::showLongPracticeNotes() { forms().get<Form16>().showLongPracticeNotes(); }
+void Form36::showLongPracticeNotes() {
+    forms().get<Form19>().Label1->setCaption(longPracticeNotes());
+    forms().show<Form19>();
+}
 
 void Form36::showPracticeNotesWindow() { forms().show<Form19>(); }
 

@@ -8,6 +8,7 @@
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 #include <QWidget>
 
 #include <span>
@@ -103,6 +104,16 @@ protected:
     template <class D> void onClick(OptionButton* o, int index, void (D::*h)(int)) {
         connect(o, &OptionButton::clickedOn, this,
                 [this, h, index] { handle([this, h, index] { (static_cast<D*>(this)->*h)(index); }); });
+    }
+    template <class D> void onClick(QAbstractButton* b, int index, void (D::*h)(int)) {
+        connect(b, &QAbstractButton::clicked, this,
+                [this, h, index] { handle([this, h, index] { (static_cast<D*>(this)->*h)(index); }); });
+    }
+    template <class D> void onTriggered(QAction* a, void (D::*h)()) {
+        connect(a, &QAction::triggered, this, [this, h] { handle([this, h] { (static_cast<D*>(this)->*h)(); }); });
+    }
+    template <class D> void onTimer(QTimer* t, void (D::*h)()) {
+        connect(t, &QTimer::timeout, this, [this, h] { handle([this, h] { (static_cast<D*>(this)->*h)(); }); });
     }
     template <class D> void onMouseDown(TextBox* t, void (D::*h)(Qt::MouseButton)) {
         connect(t, &TextBox::mouseDown, this,

@@ -156,8 +156,8 @@ Form3::Form3(Program& program)
     Text2->setAccessibleName(u"试题评析"_s);
     Text1->setAccessibleName(u"结论"_s);
     for (int i = 0; i < 2; ++i)
-        connect(cmd[i], &QAbstractButton::clicked, this, [this, i] { handle([this, i] { cmd_Click(i); }); });
-    connect(Command5, &QAbstractButton::clicked, this, [this] { handle([this] { Command5_Click(); }); });
+        onClick(cmd[i], i, &Form3::cmd_Click);
+    onClick(Command5, &Form3::Command5_Click);
 }
 
 void Form3::Form_Load() { Text2->setText(u"单击“下一题”按钮可以查看试题答案！"_s); }

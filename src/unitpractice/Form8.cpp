@@ -69,7 +69,7 @@ Form8::Form8(Program& program) : Form(program, "Form8", kForm) {
     Text1->setAccessibleName(u"练习题"_s);
     addNoticeMenu(u"内容不可更改"_s);
     for (int i = 0; i < 2; ++i)
-        connect(cmd[i], &QAbstractButton::clicked, this, [this, i] { handle([this, i] { cmd_Click(i); }); });
+        onClick(cmd[i], i, &Form8::cmd_Click);
     onClick(Command1_5, &Form8::Command1_Click);
     onClick(Command2, &Form8::Command2_Click);
     onClick(Command4, &Form8::Command4_Click);

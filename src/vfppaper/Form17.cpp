@@ -49,13 +49,6 @@ CellFile mergedSets(const QString& folder) {
     return all;
 }
 
-// The set's number when the paper-set choice names one of the first `count` sets, else 0.
-int chosenSet(Forms& forms, int count) {
-    for (int set = 1; set <= count; ++set)
-        if (forms.get<Form10>().Combo1->text() == u"第%1套"_s.arg(set))
-            return set;
-    return 0;
-}
 } // namespace
 
 const CellFile& vfpPapers() {
@@ -87,14 +80,14 @@ Form17::Form17(Program& program) : Form(program, "Form17", kForm) {
     onClick(Command1, &Form17::Command1_Click);
     onClick(Command2, &Form17::Command2_Click);
     onClick(Command4, &Form17::Command4_Click);
-    connect(KSGY, &QAction::triggered, this, [this] { handle([this] { KSGY_Click(); }); });
+    onTriggered(KSGY, &Form17::KSGY_Click);
     onMouseDown(Text1, &Form17::Text1_MouseDown);
 }
 
 void Form17::Form_Load() {
     enterExamineeFolder(platform(), this, kExamFolder, kExamParent);
     PaperLineTable paper;
-    if (const int set = chosenSet(forms(), 40))
+    if (const int set = chosenPaperSet(forms(), 40))
         paper.fillFrom(vfpPapers(), set);
     Text1->setText(paper.text());
     m_analysis.clear();
@@ -117,17 +110,14 @@ void Form17::Command2_Click() {
 
 // 试题分析: sets 1 to 39; set 40's lines were stored by the load. The table is not cleared first.
 void Form17::Command4_Click() {
-    if (const int set = chosenSet(forms(), 39))
+    if (const int set = chosenPaperSet(forms(), 39))
         m_analysis.fillFrom(vfpAnalyses(), set);
     forms().get<Form51>().Text1->setText(m_analysis.text());
     forms().show<Form51>();
 }
 
 QString Form17::practiceNotes() {
-    return QStringList{
-        u"（1）上机练习要求电脑上必须安装Visual FoxPro 6.0或以上版本数据库软件，如果你的电脑上没有安装此软件，可到我们公司网站上下载！"_s,
-        u"（2）上机题所用到的“素材”在下载的软件安装解压包中，做题时找到相应文件打开即可。"_s}
-        .join(QLatin1Char('\n'));
+    return ::practiceNotes(u"（2）上机题所用到的“素材”在下载的软件安装解压包中，做题时找到相应文件打开即可。"_s);
 }
 
 // 上机练习说明
