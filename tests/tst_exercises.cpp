@@ -319,10 +319,9 @@ private slots:
         QVERIFY(!hint.Command2->isVisible());
         QCOMPARE(hint.Text1->text(), textExerciseContent().cell(u"8 1 analysis"_s));
         QCOMPARE(hint.Text1->text().count(u"\r\n"_s), 37);
-        user::rightPress(w.Text1);
-        QCOMPARE(w.neirong->text(), u"内容不可更改"_s);
-        QVERIFY(w.popmenu->isVisible());
-        w.popmenu->hide();
+        const user::PoppedMenu menu = user::rightPress(w.Text1);
+        QVERIFY(menu.opened);
+        QCOMPARE(menu.items, QStringList{u"内容不可更改"_s});
     }
 
     void backAndCloseBoxRestoreTheStudyWindow_data() {

@@ -219,10 +219,9 @@ private slots:
         QVERIFY(!t->get<Form51>().Command2->isHidden()); // a fresh window has it
         user::click(paper.Command4);
         QVERIFY(!t->get<Form51>().Command2->isVisible());
-        user::rightPress(paper.Text1);
-        QCOMPARE(paper.neirong->text(), u"内容不可改动"_s);
-        QVERIFY(paper.popmenu->isVisible());
-        paper.popmenu->hide();
+        const user::PoppedMenu menu = user::rightPress(paper.Text1);
+        QVERIFY(menu.opened);
+        QCOMPARE(menu.items, QStringList{u"内容不可改动"_s});
     }
 
     void theExamineeFolderIsOnlyEnteredWhenItExists() {

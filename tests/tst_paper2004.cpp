@@ -122,9 +122,9 @@ private slots:
         QVERIFY(t->get<Form10>().isVisible());
         user::click(t->get<Form10>().Command2);
         QCOMPARE(t->get<Form36>().Parts[0]->backColourCode(), Form36::kSelectedPartColour);
-        user::rightPress(t->get<Form36>().Text1);
-        QCOMPARE(t->get<Form36>().neirong->text(), u"内容不可改动"_s);
-        t->get<Form36>().popmenu->hide();
+        const user::PoppedMenu menu = user::rightPress(t->get<Form36>().Text1);
+        QVERIFY(menu.opened);
+        QCOMPARE(menu.items, QStringList{u"内容不可改动"_s});
     }
 
     void look() {

@@ -128,12 +128,24 @@ private slots:
         QVERIFY(t->ended);
     }
 
-    void hidingByAHandlerNeverEndsTheProgram() {
+    void hidingByAHandlerEndsTheProgramOnlyWhenNothingVisibleIsLeft() {
         t->forms().show<Alpha>();
+        t->forms().show<Beta>();
         Alpha::onGo = [this](Alpha& self) { t->forms().hideForm(self); };
         user::click(t->get<Alpha>().Go);
         QVERIFY(!t->ended);
         QVERIFY(t->isLoaded<Alpha>());
+        t->forms().hide<Beta>();
+        t->forms().show<Alpha>();
+        // Hidden windows alone would leave the candidate a running program and no way back.
+        Alpha::onGo = [this](Alpha& self) {
+            t->forms().hideForm(self);
+            t->forms().show<Beta>(); // inside the handler nothing ends
+            t->forms().hide<Beta>();
+            QVERIFY(!t->ended);
+        };
+        user::click(t->get<Alpha>().Go);
+        QVERIFY(t->ended);
     }
 
     void closeBoxUnloadsAndEndsOnlyWhenNothingVisibleIsLeft() {
@@ -207,6 +219,7 @@ private slots:
     }
 
     void settingAnOptionInCodeRunsItsClickAtOnce() {
+        t->forms().show<Alpha>();
         Alpha& a = t->get<Alpha>();
         QVERIFY(!a.Opt[0]->value() && !a.Opt[1]->value()); // none selected at design
         a.Opt[1]->setValue(true);
@@ -222,13 +235,21 @@ private slots:
         t->forms().show<Alpha>();
         Alpha& a = t->get<Alpha>();
         a.Box->setText(u"正文"_s);
-        user::rightPress(a.Box);
-        QVERIFY(a.popmenu->isVisible());
-        QCOMPARE(a.neirong->text(), u"内容不可改动"_s);
-        QCOMPARE(a.popmenu->title(), u"快捷菜单"_s);
+        const user::PoppedMenu menu = user::rightPress(a.Box);
+        QVERIFY(menu.opened);
+        QVERIFY2(menu.pressStillRunning, "the guard returns only when the menu has closed");
+        QCOMPARE(menu.items, QStringList{u"内容不可改动"_s});
+        QCOMPARE(menu.title, u"快捷菜单"_s);
+        QCOMPARE(menu.topLeft, menu.pointer); // the menu's left edge at the pointer
+        QVERIFY(!a.popmenu->isVisible());
         QVERIFY(a.Box->isEnabled());
         QCOMPARE(a.Box->text(), u"正文"_s);
-        a.popmenu->hide();
+        // Choosing the notice closes the menu and changes nothing.
+        QVERIFY(user::rightPress(a.Box, user::MenuAnswer::ChooseFirstItem).opened);
+        QVERIFY(!a.popmenu->isVisible());
+        QCOMPARE(a.Box->text(), u"正文"_s);
+        QVERIFY(a.log.isEmpty());
+        // The left button is the box's own.
         QTest::mouseClick(a.Box->viewport(), Qt::LeftButton);
         QVERIFY(!a.popmenu->isVisible());
     }

@@ -162,12 +162,11 @@ private slots:
             f = &shown<Form51>();
         TextBox* box = f->findChild<TextBox*>(u"Text1"_s);
         const QString before = box->text();
-        user::rightPress(box);
-        QVERIFY(f->popmenu->isVisible());
-        QCOMPARE(f->popmenu->actions().size(), 1);
-        QCOMPARE(f->neirong->text(), notice);
-        f->neirong->trigger();
-        f->popmenu->hide();
+        const user::PoppedMenu menu = user::rightPress(box, user::MenuAnswer::ChooseFirstItem);
+        QVERIFY(menu.opened);
+        QCOMPARE(menu.items, QStringList{notice});
+        QVERIFY(!f->popmenu->isVisible());
+        QVERIFY(f->isVisible());
         QCOMPARE(box->text(), before);
         QVERIFY(box->isEnabled());
     }

@@ -238,11 +238,9 @@ private slots:
 
     void rightButtonShowsTheNoticeAndKeepsTheText() {
         Form2& study = openStudy();
-        user::rightPress(study.Text1);
-        QVERIFY(study.popmenu->isVisible());
+        QVERIFY(user::rightPress(study.Text1).opened);
         QVERIFY(study.Text1->isEnabled());
         QCOMPARE(study.Text1->text(), vfpStudyText(1));
-        study.popmenu->hide();
     }
 
     void look() {

@@ -122,7 +122,8 @@ private slots:
     }
     void analysisShowsTheExercisesSolutions() {
         QFETCH(bool, sqlServer);
-        t->get<Form65>().Option1[sqlServer ? 1 : 0]->setValue(true);
+        t->forms().show<Form65>();
+        QTest::mouseClick(t->get<Form65>().Option1[sqlServer ? 1 : 0], Qt::LeftButton);
         Form8& exercise = confirm(u"数据表创建及相关操作(练习一)"_s);
         user::click(exercise.Command2);
         Form51& answer = t->get<Form51>();
@@ -216,6 +217,7 @@ private slots:
     }
 
     void resultWindowButtons() {
+        t->forms().show<Form59>(); // a window the candidate comes back to
         t->forms().show<Form49>();
         Form49& result = t->get<Form49>();
         t->dialogs.expect();

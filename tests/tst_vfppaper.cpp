@@ -128,10 +128,9 @@ private slots:
 
     void rightButtonShowsTheNotice() {
         Form17& paper = openPaper(u"第1套"_s);
-        user::rightPress(paper.Text1);
-        QVERIFY(paper.popmenu->isVisible());
-        QCOMPARE(paper.neirong->text(), u"内容不可改动"_s);
-        paper.popmenu->hide();
+        const user::PoppedMenu menu = user::rightPress(paper.Text1);
+        QVERIFY(menu.opened);
+        QCOMPARE(menu.items, QStringList{u"内容不可改动"_s});
     }
 
     void look() {

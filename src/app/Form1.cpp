@@ -46,8 +46,6 @@ Form1::Form1(Program& program) : Form(program, "Form1", kForm) {
     Label3 = ctl<Label>("Label3");
     Label2->setCaption(u"Tolvani网址："_s + maker::webHost);
     Label3->setCaption(u"联系邮箱："_s + maker::mailAddress);
-    Label2->setAccessibleName(Label2->caption());
-    Label3->setAccessibleName(Label3->caption());
     onClick(Command4, &Form1::Command4_Click);
     onClick(Command3, &Form1::Command3_Click);
     onClick(Label2, &Form1::Label2_Click);

@@ -61,8 +61,6 @@ Form59::Form59(Program& program) : Form(program, "Form59", kForm) {
     Label5 = ctl<Label>("Label5");
     Label2->setCaption(u"Tolvani网址："_s + maker::webHost);
     Label5->setCaption(u"联系邮箱："_s + maker::mailAddress);
-    Label2->setAccessibleName(Label2->caption());
-    Label5->setAccessibleName(Label5->caption());
     onClick(Command1, &Form59::Command1_Click);
     onClick(Command2, &Form59::Command2_Click);
     onClick(Command4, &Form59::Command4_Click);

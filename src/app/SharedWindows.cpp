@@ -121,7 +121,6 @@ Form51::Form51(Program& program)
     Text1 = ctl<TextBox>("Text1");
     Command2 = ctl<CommandButton>("Command2");
     Command1 = ctl<CommandButton>("Command1");
-    Frame1->setAccessibleName(QString());
     Text1->setAccessibleName(u"参考答案"_s);
     addNoticeMenu(u"内容不可改动"_s);
     onClick(Command1, &Form51::Command1_Click);

@@ -107,7 +107,8 @@ Form40::Form40(Program& program) : Form(program, "Form40", kForm) {
     Frame6 = ctl<Frame>("Frame6");
     for (int k = 0; k < 5; ++k) {
         Command1[k] = ctl<CommandButton>(QStringLiteral("Command1_%1").arg(k).toLatin1().constData());
-        Command1[k]->setAccessibleName(u"第%1行的提示"_s.arg(k + 1));
+        // Read as the "?" it shows, and told what it opens.
+        Command1[k]->setAccessibleDescription(u"第%1行的提示"_s.arg(k + 1));
         onClick(Command1[k], k, &Form40::Command1_Click);
     }
     for (int i = 0; i < 7; ++i)

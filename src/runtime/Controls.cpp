@@ -3,6 +3,8 @@
 #include "Twips.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -10,7 +12,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 
 using namespace Qt::StringLiterals;
 
@@ -43,12 +48,18 @@ void TextBox::setText(const QString& text) {
 }
 
 void TextBox::mousePressEvent(QMouseEvent* e) {
+    // The window system has already given the box the focus for this press. A handler that disables
+    // the box during the press (the read-only guard) sends the focus on to the next control, and
+    // enabling the box again does not bring it back: the candidate's typing would go elsewhere.
+    const QPointer<QWidget> focusBefore = QApplication::focusWidget();
     m_inPress = true;
     m_disabledInPress = false;
     emit mouseDown(e->button());
     m_inPress = false;
     if (m_disabledInPress) {
-        // The handler took the press (the read-only guard): no caret move, no edit menu.
+        if (focusBefore == this && isEnabled() && isVisible() && !hasFocus())
+            setFocus(Qt::MouseFocusReason);
+        // The handler took the press: no caret move, no edit menu; text, selection and scroll stay.
         m_suppressMenu = true;
         e->accept();
         return;
@@ -80,6 +91,9 @@ Label::Label(QWidget* parent) : QLabel(parent) {
 void Label::setCaption(const QString& c) {
     m_caption = c;
     setText(forDisplay(c));
+    // A screen reader reads a label by what it shows, ampersands and all (a caption set at run time
+    // included); a plain-text label has no mnemonic to strip.
+    setAccessibleName(text());
 }
 
 void Label::mousePressEvent(QMouseEvent* e) {
@@ -121,7 +135,9 @@ bool ComboBox::eventFilter(QObject* watched, QEvent* e) {
 
 void ComboBox::setText(const QString& text) {
     const QSignalBlocker block(this);
-    setCurrentIndex(-1);
+    // When the text is an entry of the list, that entry becomes the current one, so the arrow keys
+    // move on from what the candidate sees rather than from the top of the list.
+    setCurrentIndex(findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
     setEditText(text);
 }
 
@@ -190,7 +206,50 @@ void CommandButton::setBackColourCode(quint32 code) {
     setAutoFillBackground(true);
 }
 
-Frame::Frame(QWidget* parent) : QGroupBox(parent) {}
+namespace {
+class FrameAccessible : public QAccessibleWidget {
+public:
+    explicit FrameAccessible(Frame* frame) : QAccessibleWidget(frame, QAccessible::Grouping) {}
+    QString text(QAccessible::Text t) const override {
+        if (t != QAccessible::Name)
+            return QAccessibleWidget::text(t);
+        const QString name = widget()->accessibleName();
+        return name.isEmpty() ? static_cast<const Frame*>(widget())->shownTitle() : name;
+    }
+};
+
+QAccessibleInterface* frameAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String("Frame"))
+        if (auto* frame = qobject_cast<Frame*>(object))
+            return new FrameAccessible(frame);
+    return nullptr;
+}
+} // namespace
+
+Frame::Frame(QWidget* parent) : QGroupBox(parent) {
+    static const bool installed = (QAccessible::installFactory(frameAccessible), true);
+    Q_UNUSED(installed);
+}
+
+QString Frame::shownTitle() const {
+    if (title().isEmpty())
+        return {};
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    const QRect label = style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, this);
+    const QPoint centre = mapTo(window(), label.center());
+    if (!window()->rect().contains(centre))
+        return {};
+    // The title shows a mnemonic underlined rather than its ampersand; a doubled one shows as one.
+    QString shown;
+    const QString t = title();
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        if (t.at(i) == QLatin1Char('&') && ++i == t.size())
+            break;
+        shown += t.at(i);
+    }
+    return shown;
+}
 
 LineControl::LineControl(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
 

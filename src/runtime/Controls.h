@@ -106,10 +106,13 @@ private:
     quint32 m_code = 0x8000000Fu; // the button face
 };
 
+// A frame. A screen reader reads it by its title only where the title shows: a frame placed with its
+// title above the window's edge groups controls under a title nobody sees.
 class Frame : public QGroupBox {
     Q_OBJECT
 public:
     explicit Frame(QWidget* parent = nullptr);
+    QString shownTitle() const;
 };
 
 // A line from one point to another, drawn in its own bounding box.

@@ -164,8 +164,6 @@ void Form::build(std::span<const ControlRow> rows) {
             setColours(w, r.back, r.fore);
         else if (r.kind == Kind::Button && r.fore != kNoColour)
             setColours(w, kNoColour, r.fore);
-        if (!caption.isEmpty() && r.kind != Kind::TextBox && r.kind != Kind::Combo)
-            w->setAccessibleName(caption);
         if (!r.visible)
             w->setVisible(false);
         byName.insert(QString::fromLatin1(r.name), w);
@@ -210,8 +208,10 @@ void Form::guardTextBox(TextBox* box, Qt::MouseButton button) {
         return;
     box->setEnabled(false);
     box->setEnabled(true);
+    // The notice opens at the pointer and the press is over only when the menu has closed, chosen or
+    // dismissed.
     if (popmenu)
-        popmenu->popup(QCursor::pos());
+        popmenu->exec(QCursor::pos());
 }
 
 void Form::Form_CloseBox() { forms().unload(this); }

@@ -25,7 +25,11 @@ void Forms::registerLoaded(const std::type_index& key, Form* f) { m_loaded.empla
 
 void Forms::runLoad(Form* f) {
     ++m_loadCounts[f->objectName()];
+    // The load event belongs to whatever touched the window: what it runs (an option's Click set in
+    // code) is checked against the end rule with that, not on its own while the window is still hidden.
+    ++m_depth;
     f->runLoadEvent();
+    --m_depth;
 }
 
 void Forms::showForm(Form& f) {
@@ -66,7 +70,7 @@ void Forms::runHandler(const std::function<void()>& handler) {
     ++m_depth;
     handler();
     --m_depth;
-    afterHandler(false);
+    afterHandler();
 }
 
 void Forms::runCloseBox(Form& f, const std::function<void()>& handler) {
@@ -78,15 +82,16 @@ void Forms::runCloseBox(Form& f, const std::function<void()>& handler) {
     else
         unload(&f);
     --m_depth;
-    afterHandler(true);
+    afterHandler();
 }
 
-void Forms::afterHandler(bool closeBox) {
+void Forms::afterHandler() {
     if (m_depth > 0 || m_ended)
         return;
-    // No window loaded: nothing is left to come back to. After a close box, hidden windows alone
-    // would leave the candidate with a running program and no way back, so that ends it too.
-    if (m_loaded.empty() || (closeBox && !anyVisible()))
+    // No window loaded: nothing is left to come back to. Hidden windows alone, whether a close box or
+    // a handler left them so, would leave the candidate with a running program and no way back, so
+    // that ends it too. Inside a handler (a message box open, loaders shown and hidden) nothing ends.
+    if (m_loaded.empty() || !anyVisible())
         end();
 }
 

@@ -69,7 +69,7 @@ private:
     Form* find(const std::type_index& key) const;
     void registerLoaded(const std::type_index& key, Form* f);
     void runLoad(Form* f);
-    void afterHandler(bool closeBox);
+    void afterHandler();
 
     Program& m_program;
     std::vector<std::pair<std::type_index, Form*>> m_loaded; // in load order

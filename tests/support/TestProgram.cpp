@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QTimer>
 #include <QStyleFactory>
 
 using namespace Qt::StringLiterals;
@@ -95,9 +97,38 @@ void type(ComboBox* combo, const QString& text) {
 
 void closeBox(QWidget* window) { window->close(); }
 
-void rightPress(TextBox* box) {
-    QTest::mousePress(box->viewport(), Qt::RightButton, {}, box->viewport()->rect().center());
-    QTest::mouseRelease(box->viewport(), Qt::RightButton, {}, box->viewport()->rect().center());
+PoppedMenu rightPress(TextBox* box, MenuAnswer answer, QPoint at) {
+    if (at.isNull())
+        at = box->viewport()->rect().center();
+    PoppedMenu seen;
+    seen.pointer = box->viewport()->mapToGlobal(at);
+    QCursor::setPos(seen.pointer);
+    bool pressReturned = false;
+    // A menu the press opens runs its own loop until it closes; it is answered from inside that loop.
+    QTimer watch;
+    watch.setInterval(5);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu || !menu->isVisible())
+            return;
+        watch.stop();
+        seen.opened = true;
+        seen.pressStillRunning = !pressReturned;
+        seen.title = menu->title();
+        for (QAction* a : menu->actions())
+            seen.items << a->text();
+        seen.topLeft = menu->pos();
+        if (answer == MenuAnswer::ChooseFirstItem && !menu->actions().isEmpty())
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(menu->actions().first()).center());
+        else
+            QTest::keyClick(menu, Qt::Key_Escape);
+    });
+    watch.start();
+    QTest::mousePress(box->viewport(), Qt::RightButton, {}, at);
+    pressReturned = true;
+    watch.stop();
+    QTest::mouseRelease(box->viewport(), Qt::RightButton, {}, at);
+    return seen;
 }
 } // namespace user
 

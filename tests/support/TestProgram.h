@@ -109,7 +109,21 @@ void choose(ComboBox* combo, const QString& entry);
 // Types into the edit field of a combo box, replacing its text.
 void type(ComboBox* combo, const QString& text);
 void closeBox(QWidget* window);
-void rightPress(TextBox* box);
+
+// What the candidate met while the right button was down over a text box: the menu that opened at
+// the pointer (if any), read while it stood open, and whether the press was still running then.
+struct PoppedMenu {
+    bool opened = false;
+    QString title;
+    QStringList items;
+    QPoint topLeft;          // global
+    QPoint pointer;          // global, where the press was
+    bool pressStillRunning = false;
+};
+enum class MenuAnswer { Dismiss, ChooseFirstItem };
+// A right press and release in the middle of the box (or at `at`, in viewport coordinates); a menu that
+// opens is dismissed with Escape or its first item clicked.
+PoppedMenu rightPress(TextBox* box, MenuAnswer answer = MenuAnswer::Dismiss, QPoint at = {});
 } // namespace user
 
 // Lets deferred deletions happen, as the event loop would between two events.
