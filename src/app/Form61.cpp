@@ -2,6 +2,8 @@
 
 #include "Requirements.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 const FormSpec kForm61{.caption = u"管理系统中计算机应用",
                        .left = 2040,
@@ -38,6 +40,7 @@ Form61::Form61(Program& program) : Form(program, "Form61", kForm61) {
     build(kControls61);
     Label1 = ctl<Label>("Label1");
     Text1 = ctl<TextBox>("Text1");
+    Text1->setAccessibleName(u"实践考核要求"_s);
 }
 
 void Form61::Form_Load() { Text1->setText(buildRequirementsText(ExamDatabase::SqlServer)); }
@@ -46,6 +49,7 @@ Form62::Form62(Program& program) : Form(program, "Form62", kForm62) {
     build(kControls62);
     Label1 = ctl<Label>("Label1");
     Text1 = ctl<TextBox>("Text1");
+    Text1->setAccessibleName(u"实践考核要求"_s);
 }
 
 void Form62::Form_Load() { Text1->setText(buildRequirementsText(ExamDatabase::SqlServer)); }

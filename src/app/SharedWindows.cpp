@@ -172,6 +172,7 @@ Form9::Form9(Program& program)
     setBackColour(this, kNoticeBack);
     build(kForm9Controls);
     Text1 = ctl<TextBox>("Text1");
+    Text1->setAccessibleName(u"习题评析"_s);
     addNoticeMenu(u"内容不可复制"_s);
     onMouseDown(Text1, &Form9::Text1_MouseDown);
 }
@@ -201,6 +202,7 @@ Form31::Form31(Program& program)
     setBackColour(this, rgb(255, 224, 192));
     build(kForm31Controls);
     Text1 = ctl<TextBox>("Text1");
+    Text1->setAccessibleName(u"提示"_s);
     addNoticeMenu(u"内容不可改动"_s);
     onMouseDown(Text1, &Form31::Text1_MouseDown);
 }

@@ -61,7 +61,7 @@ Form10::Form10(Program& program) : Form(program, "Form10", kForm) {
     Command1 = ctl<CommandButton>("Command1");
     Label3 = ctl<Label>("Label3");
     Label4 = ctl<Label>("Label4");
-    Combo1->setAccessibleName(Frame3->title());
+    Text1->setAccessibleName(u"实践考核要求"_s);
     onClick(Command2, &Form10::Command2_Click);
     onClick(Command1, &Form10::Command1_Click);
 }

@@ -41,7 +41,6 @@ Form4::Form4(Program& program) : Form(program, "Form4", kForm) {
     Command2 = ctl<CommandButton>("Command2");
     Command8 = ctl<CommandButton>("Command8");
     Label2->setAlignment(Qt::AlignCenter);
-    Combo1->setAccessibleName(Frame3->title());
     onClick(Command2, &Form4::Command2_Click);
     onClick(Command8, &Form4::Command8_Click);
     onClick(Combo1, &Form4::Combo1_Click);

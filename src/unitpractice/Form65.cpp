@@ -66,7 +66,6 @@ Form65::Form65(Program& program) : Form(program, "Form65", kForm) {
     // The options' own captions are cut off by their width; the labels beside them name them.
     Option1[0]->setAccessibleName(Label1->caption());
     Option1[1]->setAccessibleName(Label2->caption());
-    Combo1->setAccessibleName(Frame3->title());
     for (int i = 0; i < 2; ++i)
         onClick(Option1[i], i, &Form65::Option1_Click);
     onClick(Command2, &Form65::Command2_Click);
