@@ -1,6 +1,7 @@
 // The trainer as a candidate meets it with the keyboard, the mouse and a screen reader: typing after a
 // right press, the arrow keys in the lists, what each control is read as, and no road that leaves the
 // program running with nothing on screen.
+#include "support/Roads.h"
 #include "support/TestProgram.h"
 
 #include "app/Form1.h"
@@ -32,33 +33,10 @@
 #include <QStyleOptionButton>
 #include <QTextBlock>
 
-#include <functional>
-#include <map>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-// Every window of the program, shown by name.
-const std::map<QString, std::function<void(Forms&)>>& allWindows() {
-    static const std::map<QString, std::function<void(Forms&)>> windows = [] {
-        std::map<QString, std::function<void(Forms&)>> m;
-#define PELLORIN_WINDOW(Name) m[QStringLiteral(#Name)] = [](Forms& f) { f.show<Name>(); };
-        PELLORIN_WINDOW(Form1) PELLORIN_WINDOW(Form59) PELLORIN_WINDOW(Form61) PELLORIN_WINDOW(Form62)
-        PELLORIN_WINDOW(Form9) PELLORIN_WINDOW(Form18) PELLORIN_WINDOW(Form19) PELLORIN_WINDOW(Form30)
-        PELLORIN_WINDOW(Form31) PELLORIN_WINDOW(Form51) PELLORIN_WINDOW(Form58) PELLORIN_WINDOW(Form41)
-        PELLORIN_WINDOW(Form42) PELLORIN_WINDOW(Form43) PELLORIN_WINDOW(Form45) PELLORIN_WINDOW(Form46)
-        PELLORIN_WINDOW(Form50) PELLORIN_WINDOW(Form66) PELLORIN_WINDOW(Form56) PELLORIN_WINDOW(Form57)
-        PELLORIN_WINDOW(Form6) PELLORIN_WINDOW(Form44) PELLORIN_WINDOW(Form67) PELLORIN_WINDOW(Form2)
-        PELLORIN_WINDOW(Form40) PELLORIN_WINDOW(Form7) PELLORIN_WINDOW(Form47) PELLORIN_WINDOW(Form10)
-        PELLORIN_WINDOW(Form16) PELLORIN_WINDOW(Form20) PELLORIN_WINDOW(Form21) PELLORIN_WINDOW(Form48)
-        PELLORIN_WINDOW(Form13) PELLORIN_WINDOW(Form17) PELLORIN_WINDOW(Form65) PELLORIN_WINDOW(Form4)
-        PELLORIN_WINDOW(Form8) PELLORIN_WINDOW(Form3) PELLORIN_WINDOW(Form49) PELLORIN_WINDOW(Form36)
-#undef PELLORIN_WINDOW
-        return m;
-    }();
-    return windows;
-}
-
 QString accessibleName(QWidget* w) {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
     return iface ? iface->text(QAccessible::Name) : QString();
@@ -145,60 +123,7 @@ class Tst_access : public QObject {
     std::unique_ptr<TestProgram> t;
 
     Form2& study() { return t->get<Form2>(); }
-    // The candidate in the study window: a chapter, a section, then 本章节习题训练.
-    void openExercise(const QString& chapter, const QString& section, bool sqlServer = false) {
-        t->forms().show<Form2>();
-        if (sqlServer)
-            QTest::mouseClick(study().Option1[1], Qt::LeftButton);
-        user::choose(study().Combo1, chapter);
-        if (study().Combo2->text() != section)
-            user::choose(study().Combo2, section);
-        user::click(study().Command2);
-    }
-    // The main menu's 模拟考试, a database, a paper set, 确定.
-    void openPaper(bool sqlServer, const QString& set) {
-        t->forms().show<Form59>();
-        user::click(t->get<Form59>().Command4);
-        Form47& choice = t->get<Form47>();
-        QTest::mouseClick(choice.Option1[sqlServer ? 0 : 1], Qt::LeftButton);
-        user::click(choice.Command4);
-        Form10& sets = t->get<Form10>();
-        if (sets.Combo1->text() != set)
-            user::choose(sets.Combo1, set);
-        user::click(sets.Command2);
-        settle();
-    }
-
-    // Shows a window as the candidate reaches it: along its road from the main menu where it has one.
-    void reach(const QString& window) {
-        auto mainMenu = [this](CommandButton* Form59::*button) {
-            t->forms().show<Form59>();
-            user::click(t->get<Form59>().*button);
-        };
-        if (window == u"Form2"_s)
-            mainMenu(&Form59::Command1);
-        else if (window == u"Form65"_s)
-            mainMenu(&Form59::Command2);
-        else if (window == u"Form61"_s)
-            mainMenu(&Form59::Command5);
-        else if (window == u"Form47"_s)
-            mainMenu(&Form59::Command4);
-        else if (window == u"Form10"_s) {
-            mainMenu(&Form59::Command4);
-            user::click(t->get<Form47>().Command4);
-        } else if (window == u"Form16"_s || window == u"Form17"_s)
-            openPaper(window == u"Form16"_s, u"第2套"_s);
-        else if (window == u"Form40"_s)
-            openExercise(u"表的操作"_s, u"表的基本操作"_s);
-        else if (window == u"Form7"_s)
-            openExercise(u"数据库的创建及相关操作"_s, u"数据库的定义及创建"_s, true);
-        else if (window == u"Form8"_s) {
-            t->forms().show<Form4>();
-            user::click(t->get<Form4>().Command2);
-        } else
-            allWindows().at(window)(t->forms());
-        settle();
-    }
+    void reach(const QString& window) { roads::reach(*t, window); }
 
 private slots:
     void init() { t = std::make_unique<TestProgram>(); }
@@ -317,7 +242,7 @@ private slots:
     // Every visible control of every window is read by what it shows, never by a control's name.
     void everyWindowIsReadAsItShows_data() {
         QTest::addColumn<QString>("window");
-        for (const auto& [name, show] : allWindows())
+        for (const QString& name : roads::allWindows())
             QTest::newRow(qPrintable(name)) << name;
     }
     void everyWindowIsReadAsItShows() {
@@ -382,7 +307,7 @@ private slots:
         t->get<Form44>();
         t->get<Form67>();
         const QString window = way.section(u' ', 1);
-        allWindows().at(window)(t->forms());
+        roads::show(t->forms(), window);
         QCOMPARE(visibleWindows(), QStringList{window});
         if (window == u"Form49"_s)
             t->dialogs.expect();

@@ -1,4 +1,5 @@
 #include "support/ContentFacts.h"
+#include "support/Roads.h"
 #include "support/TestProgram.h"
 
 #include "app/PictureWindows.h"
@@ -25,13 +26,7 @@ class Tst_exercises : public QObject {
 
     // The candidate in the study window: a database, a chapter, a section, then 本章节习题训练.
     void openExercise(const QString& chapter, const QString& section, bool sqlServer = false) {
-        t->forms().show<Form2>();
-        if (sqlServer)
-            QTest::mouseClick(study().Option1[1], Qt::LeftButton);
-        user::choose(study().Combo1, chapter);
-        if (study().Combo2->text() != section)
-            user::choose(study().Combo2, section);
-        user::click(study().Command2);
+        roads::openExercise(*t, chapter, section, sqlServer);
     }
     Form40& exercise() { return t->get<Form40>(); }
     QStringList shownLines() {

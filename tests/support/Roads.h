@@ -1,0 +1,19 @@
+#pragma once
+
+#include "TestProgram.h"
+
+// The ways to a window: every window by name, and the roads a candidate takes from the main menu.
+namespace roads {
+// The name of every window of the program.
+QStringList allWindows();
+// Shows the window of that name directly, loading it first.
+void show(Forms& forms, const QString& window);
+
+// The study window: a database, a chapter, a section, then 本章节习题训练.
+void openExercise(TestProgram& t, const QString& chapter, const QString& section, bool sqlServer = false);
+// The main menu's 模拟考试, a database, a paper set from the list, 确定.
+void openPaper(TestProgram& t, bool sqlServer, const QString& set);
+// Shows a window as the candidate reaches it: along its road from the main menu where it has one,
+// directly where no road leads to it.
+void reach(TestProgram& t, const QString& window);
+} // namespace roads
