@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QScopeGuard>
 
 #include <optional>
 
@@ -174,6 +175,13 @@ private slots:
         QVERIFY(build(home.path(), {u".wine/dosdevices/c: -> ../drive_c"_s, u"elsewhere/dosdevices/c: -> /srv/c"_s}));
         const QByteArray savedPrefix = qgetenv("WINEPREFIX");
         const QByteArray savedHome = qgetenv("HOME");
+        const auto restore = qScopeGuard([&] {
+            qputenv("HOME", savedHome);
+            if (savedPrefix.isEmpty())
+                qunsetenv("WINEPREFIX");
+            else
+                qputenv("WINEPREFIX", savedPrefix);
+        });
         qputenv("WINEPREFIX", QFile::encodeName(home.filePath(u"elsewhere"_s)));
         QCOMPARE(DriveMap::defaultPrefix(), home.filePath(u"elsewhere"_s));
         QCOMPARE(DriveMap().driveCRoot(), u"/srv/c"_s);
@@ -181,9 +189,6 @@ private slots:
         qputenv("HOME", QFile::encodeName(home.path()));
         QCOMPARE(DriveMap::defaultPrefix(), home.filePath(u".wine"_s));
         QCOMPARE(DriveMap::defaultRoot(), home.filePath(u".wine/drive_c"_s));
-        qputenv("HOME", savedHome);
-        if (!savedPrefix.isEmpty())
-            qputenv("WINEPREFIX", savedPrefix);
     }
 
     // Each component is found as Wine finds it: the exact name, else one that differs only in case.
