@@ -1,14 +1,19 @@
 # The newcomer's door: `make run` starts the trainer, `make test` runs every test.
 # Both install what is missing from Debian first (as root), configure and build.
+# `make install` (as root) puts the program, its menu entry and its icon under PREFIX;
+# DESTDIR stages them elsewhere.
 
 BUILD ?= build/dev
 BUILD_TYPE ?= Debug
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
+DESTDIR ?=
 
-PACKAGES := cmake ninja-build make g++ qt6-base-dev qt6-base-dev-tools libgl-dev fonts-wqy-zenhei xdg-utils
+PACKAGES := cmake ninja-build make g++ qt6-base-dev qt6-base-dev-tools libgl-dev fonts-wqy-zenhei xdg-utils \
+            desktop-file-utils
 
-.PHONY: all deps configure build run test clean
+.PHONY: all deps configure build run test install clean
 
 all: build
 
@@ -39,6 +44,9 @@ run: build
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
 clean:
 	rm -rf build

@@ -290,8 +290,7 @@ private slots:
         t->dialogs.expect();
         openPreparedFolder(t->program, &t->get<Form1>(), folders::kAnswerPaperSet1);
         QCOMPARE(t->shell.fileManagerCalls, QStringList{u"explorer /n,C:\\Pellorin\\答案\\模拟考试\\第1套"_s});
-        QVERIFY(t->dialogs.shown[0].text.contains(folders::kAnswerPaperSet1));
-        QVERIFY(t->dialogs.shown[0].text.contains(u"找不到该文件夹"_s));
+        QCOMPARE(t->dialogs.shown[0].text, u"无法打开文件夹 C:\\Pellorin\\答案\\模拟考试\\第1套。\n找不到该文件夹"_s);
     }
 
     void look_data() {

@@ -375,7 +375,10 @@ private slots:
         t->dialogs.expect();
         openExercise(u"数据库的创建及相关操作"_s, u"数据库的定义及创建"_s, true);
         QCOMPARE(t->dialogs.shown.size(), 1);
-        QVERIFY(t->dialogs.shown[0].text.contains(u"c:\\exam\\1501001"_s));
+        // The file in the way is named as it stands on this machine.
+        QCOMPARE(t->dialogs.shown[0].text,
+                 u"无法使用考生文件夹 c:\\exam\\1501001。\nc:\\exam 应是一个文件夹，但本机上那里是一个文件：\n"_s +
+                     t->local(u"exam"_s));
         QCOMPARE(t->dialogs.shown[0].title, u"Pellorin"_s);
         QVERIFY(t->get<Form7>().isVisible());
         QCOMPARE(t->get<Form7>().Text1->text(), textExerciseContent().cell(u"8 1 text"_s));

@@ -10,7 +10,7 @@ using namespace Qt::StringLiterals;
 void openPreparedFolder(Program& program, QWidget* owner, const QString& path) {
     const ShellResult r = program.platform.shell.startFileManager(u"explorer /n,"_s + path);
     if (!r.ok)
-        program.platform.dialogs.message(owner, u"无法打开文件夹：%1\n%2"_s.arg(path, r.reason), Dialogs::Buttons::Ok,
+        program.platform.dialogs.message(owner, u"无法打开文件夹 %1。\n%2"_s.arg(path, r.reason), Dialogs::Buttons::Ok,
                                          Dialogs::Icon::Warning);
 }
 

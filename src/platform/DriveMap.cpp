@@ -1,30 +1,144 @@
 #include "DriveMap.h"
 
 #include <QDir>
-#include <QStringList>
+#include <QFile>
+#include <QFileInfo>
+
+#include <filesystem>
+#include <system_error>
 
 using namespace Qt::StringLiterals;
 
-DriveMap::DriveMap() : m_root(defaultRoot()) {}
-
-QString DriveMap::defaultRoot() {
-    const QString prefix = qEnvironmentVariable("WINEPREFIX");
-    if (!prefix.isEmpty())
-        return QDir(prefix).filePath(u"drive_c"_s);
-    return QDir(QDir::homePath()).filePath(u".wine/drive_c"_s);
+namespace {
+std::filesystem::path fsPath(const QString& local) {
+    return QFile::encodeName(local).toStdString();
 }
 
-QString DriveMap::toLocal(const QString& windowsPath) const {
+QString joined(const QString& folder, const QString& name) {
+    return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
+}
+
+QString dosDeviceC(const QString& prefix) {
+    return QDir(prefix).filePath(u"dosdevices/c:"_s);
+}
+
+// The components of a Windows path of drive C ("c:\exam\1501001" -> exam, 1501001). False for a path
+// on another drive or on none, and for one with a component that would leave drive C.
+bool splitPath(const QString& windowsPath, QStringList* components) {
     if (windowsPath.size() < 2 || windowsPath.at(1) != QLatin1Char(':') ||
         windowsPath.at(0).toLower() != QLatin1Char('c'))
-        return {};
-    const QStringList parts = windowsPath.mid(2).split(QLatin1Char('\\'), Qt::SkipEmptyParts);
-    QString local = QDir::cleanPath(m_root);
-    for (const QString& part : parts) {
-        // A component never climbs out of drive C.
-        if (part == u"."_s || part == u".."_s || part.contains(QLatin1Char('/')))
-            return {};
-        local += QLatin1Char('/') + part;
+        return false;
+    *components = windowsPath.mid(2).split(QLatin1Char('\\'), Qt::SkipEmptyParts);
+    for (const QString& part : *components) {
+        if (part == u"."_s || part == u".."_s || part.contains(QLatin1Char('/')) || part.contains(QChar(0)))
+            return false;
     }
-    return local;
+    return true;
+}
+
+// The entry of folder that the name stands for: the exact name when it is there, else an entry that
+// differs from it only in letter case (a folder before anything else, so that a stray file of the same
+// name does not hide the folder the candidate meant). Empty when there is none.
+QString findEntry(const QString& folder, const QString& name) {
+    if (QFileInfo::exists(joined(folder, name)))
+        return name;
+    QString found;
+    const QStringList entries =
+        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString& entry : entries) {
+        if (entry.compare(name, Qt::CaseInsensitive) != 0)
+            continue;
+        if (QFileInfo(joined(folder, entry)).isDir())
+            return entry;
+        if (found.isEmpty())
+            found = entry;
+    }
+    return found;
+}
+} // namespace
+
+DriveMap::DriveMap() : DriveMap(forPrefix(defaultPrefix())) {}
+
+DriveMap DriveMap::forPrefix(QString prefix) {
+    DriveMap map{QString()};
+    map.m_prefix = QDir::cleanPath(prefix);
+    return map;
+}
+
+QString DriveMap::defaultPrefix() {
+    const QString prefix = qEnvironmentVariable("WINEPREFIX");
+    if (!prefix.isEmpty())
+        return QDir::cleanPath(prefix);
+    return QDir(QDir::homePath()).filePath(u".wine"_s);
+}
+
+QString DriveMap::defaultRoot() {
+    return forPrefix(defaultPrefix()).driveCRoot();
+}
+
+DriveMap::Source DriveMap::driveCSource() const {
+    if (m_prefix.isEmpty())
+        return Source::FixedFolder;
+    std::error_code ec;
+    const auto status = std::filesystem::symlink_status(fsPath(dosDeviceC(m_prefix)), ec);
+    if (!ec && std::filesystem::exists(status))
+        return Source::Link;
+    return QFileInfo(m_prefix).isDir() ? Source::DriveC : Source::NoPrefix;
+}
+
+QString DriveMap::driveCRoot() const {
+    if (m_prefix.isEmpty())
+        return m_root;
+    const QString link = dosDeviceC(m_prefix);
+    std::error_code ec;
+    const auto status = std::filesystem::symlink_status(fsPath(link), ec);
+    if (ec || !std::filesystem::exists(status))
+        return QDir(m_prefix).filePath(u"drive_c"_s);
+    if (!std::filesystem::is_symlink(status))
+        return link; // a folder standing in for the link serves as drive C all the same
+    const std::filesystem::path target = std::filesystem::read_symlink(fsPath(link), ec);
+    if (ec)
+        return link;
+    // A relative link, as Wine makes it ("../drive_c"), is read from the dosdevices folder.
+    const QString to = QFile::decodeName(QByteArray::fromStdString(target.string()));
+    return QDir::cleanPath(QDir::isAbsolutePath(to) ? to : QDir(m_prefix).filePath(u"dosdevices/"_s + to));
+}
+
+LocalPath DriveMap::resolve(const QString& windowsPath) const {
+    LocalPath result;
+    QStringList parts;
+    if (!splitPath(windowsPath, &parts))
+        return result;
+    const QString root = QDir::cleanPath(driveCRoot());
+    const QString drive = windowsPath.left(2);
+    QString local = root;
+    QString windows = drive;
+    result.state = LocalPath::State::Folder;
+    if (!QFileInfo(root).isDir()) {
+        result.state = LocalPath::State::NoDriveC;
+        result.failedWindows = drive + QLatin1Char('\\');
+        result.failedLocal = root;
+    }
+    for (const QString& part : parts) {
+        windows += QLatin1Char('\\') + part;
+        if (!result.isFolder()) {
+            local = joined(local, part);
+            continue;
+        }
+        const QString entry = findEntry(local, part);
+        if (entry.isEmpty()) {
+            local = joined(local, part);
+            result.state = LocalPath::State::Missing;
+        } else {
+            local = joined(local, entry);
+            if (!QFileInfo(local).isDir())
+                result.state = LocalPath::State::NotAFolder;
+        }
+        if (!result.isFolder()) {
+            result.failedWindows = windows;
+            result.failedLocal = local;
+        }
+    }
+    result.local = local;
+    return result;
 }

@@ -9,7 +9,7 @@ using namespace Qt::StringLiterals;
 bool enterExamineeFolder(Platform& platform, QWidget* owner, const QString& folder, const QString& parent) {
     Files& files = platform.files;
     auto fail = [&](const QString& reason) {
-        platform.dialogs.message(owner, u"无法使用考生文件夹 %1：%2"_s.arg(folder, reason), Dialogs::Buttons::Ok,
+        platform.dialogs.message(owner, u"无法使用考生文件夹 %1。\n%2"_s.arg(folder, reason), Dialogs::Buttons::Ok,
                                  Dialogs::Icon::Warning);
         return false;
     };

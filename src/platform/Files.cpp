@@ -1,38 +1,46 @@
 #include "Files.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include "FolderMessages.h"
+
+#include <QFile>
+
+#include <filesystem>
+#include <system_error>
 
 using namespace Qt::StringLiterals;
 
+namespace {
+std::filesystem::path fsPath(const QString& local) {
+    return QFile::encodeName(local).toStdString();
+}
+} // namespace
+
 bool DiskFiles::folderExists(const QString& windowsPath) {
-    const QString local = m_map.toLocal(windowsPath);
-    return !local.isEmpty() && QFileInfo(local).isDir();
+    return m_map.resolve(windowsPath).isFolder();
 }
 
 FileResult DiskFiles::makeDir(const QString& windowsPath) {
-    const QString local = m_map.toLocal(windowsPath);
-    if (local.isEmpty())
-        return {false, u"无法识别的路径"_s};
-    const QFileInfo info(local);
-    if (info.exists() && !info.isDir())
-        return {false, u"同名的文件已经存在"_s};
-    const QFileInfo parent(info.absolutePath());
-    if (!parent.isDir())
-        return {false, u"上一级文件夹不存在"_s};
-    // Only the last component is made, as the old mkdir did; the caller makes the parent first.
-    if (!QDir(info.absolutePath()).mkdir(info.fileName()))
-        return {false, parent.isWritable() ? u"无法创建文件夹"_s : u"没有写入权限"_s};
+    const LocalPath where = m_map.resolve(windowsPath);
+    if (where.isFolder())
+        return {false, foldermessages::alreadyThere(windowsPath, where.local)};
+    // Only the last component is made, as the old mkdir did; the caller makes the parent first. When the
+    // parent was found under another letter case, the folder goes into that parent, where Wine looks.
+    if (where.state != LocalPath::State::Missing || where.failedWindows.size() != windowsPath.size())
+        return {false, foldermessages::problem(m_map, windowsPath, where)};
+    std::error_code error;
+    if (!std::filesystem::create_directory(fsPath(where.local), error) || error)
+        return {false, foldermessages::cannotMake(windowsPath, where.local,
+                                                  error ? error : std::make_error_code(std::errc::file_exists))};
     return {};
 }
 
 FileResult DiskFiles::changeDir(const QString& windowsPath) {
-    const QString local = m_map.toLocal(windowsPath);
-    if (local.isEmpty())
-        return {false, u"无法识别的路径"_s};
-    if (!QFileInfo(local).isDir())
-        return {false, u"找不到该文件夹"_s};
-    if (!QDir::setCurrent(local))
-        return {false, u"无法进入该文件夹"_s};
+    const LocalPath where = m_map.resolve(windowsPath);
+    if (!where.isFolder())
+        return {false, foldermessages::problem(m_map, windowsPath, where)};
+    std::error_code error;
+    std::filesystem::current_path(fsPath(where.local), error);
+    if (error)
+        return {false, foldermessages::cannotEnter(windowsPath, where.local, error)};
     return {};
 }

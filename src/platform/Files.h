@@ -6,10 +6,13 @@
 
 struct FileResult {
     bool ok = true;
-    QString reason; // why it failed, for the candidate
+    // Why it failed, for the candidate: the Windows path that failed and where that is on this machine.
+    QString reason;
 };
 
-// The folder test, make-directory and change-directory, on Windows paths of drive C.
+// The folder test, make-directory and change-directory, on Windows paths of drive C. On disk each
+// component is found as Wine finds it (see DriveMap), so a folder is made only where nothing of its
+// name, in any letter case, is there already.
 class Files {
 public:
     virtual ~Files() = default;

@@ -1,6 +1,7 @@
 #include "Shell.h"
 
-#include <QFileInfo>
+#include "FolderMessages.h"
+
 #include <QProcess>
 
 using namespace Qt::StringLiterals;
@@ -15,12 +16,13 @@ QString DesktopShell::folderOf(const QString& commandLine) {
 
 ShellResult DesktopShell::startFileManager(const QString& commandLine) {
     const QString folder = folderOf(commandLine);
-    const QString local = m_map.toLocal(folder);
-    if (local.isEmpty())
-        return {false, u"无法识别的路径"_s};
-    if (!QFileInfo(local).isDir())
-        return {false, u"找不到该文件夹"_s};
-    return startOpener(local);
+    if (folder.isEmpty())
+        return {false, u"无法识别的命令：%1"_s.arg(commandLine)};
+    // The file manager gets the folder as it is on disk, under the letter case it really has.
+    const LocalPath where = m_map.resolve(folder);
+    if (!where.isFolder())
+        return {false, foldermessages::problem(m_map, folder, where)};
+    return startOpener(where.local);
 }
 
 ShellResult DesktopShell::open(const QString& target, QWidget*, int) { return startOpener(target); }

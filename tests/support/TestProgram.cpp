@@ -39,6 +39,11 @@ TestProgram::TestProgram()
     program.forms.setEndAction([this] { ended = true; });
 }
 
+TestProgram::TestProgram(const DriveMap& map, Shell& realShell)
+    : disk(map), platform{dialogs, realShell, files}, program(platform) {
+    program.forms.setEndAction([this] { ended = true; });
+}
+
 TestProgram::~TestProgram() {
     // The program's windows go with it; nothing may stay behind on the screen.
     for (Form* f : program.forms.loaded())

@@ -81,6 +81,9 @@ private:
 class TestProgram {
 public:
     TestProgram();
+    // A program whose drive C is the given map's (a Wine prefix built by the test) and whose shell is the
+    // given one (the real desktop shell with a stand-in opener) instead of the recording one.
+    TestProgram(const DriveMap& map, Shell& realShell);
     ~TestProgram();
 
     QTemporaryDir driveC;

@@ -45,6 +45,10 @@ QList<PictureSpec> specs()
         {"menu.jpg", {482, 482}, K::Jpeg, "Form59.Image1", "main menu", menuScreen},
         {"app-icon-32.png", {32, 32}, K::Png, "program icon", "", appIcon},
         {"app-icon-64.png", {64, 64}, K::Png, "program icon", "", appIcon},
+        // the same icon at the sizes the desktop's menus and launchers ask for
+        {"app-icon-48.png", {48, 48}, K::Png, "desktop icon", "", appIcon},
+        {"app-icon-128.png", {128, 128}, K::Png, "desktop icon", "", appIcon},
+        {"app-icon-256.png", {256, 256}, K::Png, "desktop icon", "", appIcon},
         {"window-icon-32.png", {32, 32}, K::Png, "secondary window icon", "", windowIcon},
         {"window-icon-64.png", {64, 64}, K::Png, "secondary window icon", "", windowIcon},
         {"link-cursor.png", {32, 32}, K::Png, "link label cursor", "", linkCursor},
