@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QMessageBox>
+#include <QWindow>
 
 using namespace Qt::StringLiterals;
 
@@ -37,6 +38,14 @@ Dialogs::Answer MessageBoxDialogs::message(QWidget* owner, const QString& text, 
     } else {
         box.setStandardButtons(QMessageBox::Ok);
         box.button(QMessageBox::Ok)->setText(u"确定"_s);
+    }
+    if (title.isEmpty()) {
+        // A window system shows the program's name on a window whose title is empty. The native window
+        // gets a lone blank instead, so the title bar stays empty; the box itself keeps its empty title,
+        // so a screen reader names it by its message, as it names any untitled message box.
+        box.winId();
+        if (QWindow* native = box.windowHandle())
+            native->setTitle(u" "_s);
     }
     return box.exec() == QMessageBox::Ok ? Answer::Ok : Answer::Cancel;
 }
