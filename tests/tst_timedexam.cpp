@@ -38,6 +38,7 @@ private slots:
         Form20& s = strip();
         QVERIFY(s.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QVERIFY(s.windowFlags().testFlag(Qt::FramelessWindowHint));
+        QVERIFY(!s.showsInTaskbar());
         QCOMPARE(s.Label7->caption(), u"剩余时间："_s);
         QCOMPARE(s.Label3->caption(), u"59"_s);
         QCOMPARE(s.Label5->caption(), u"60"_s);

@@ -228,6 +228,56 @@ private slots:
         QCOMPARE(t->get<Form9>().Text1->text(), u"单击“上一题”、“下一题”按钮，或单击答题卡上的题号可迅速查看试题分析！"_s);
     }
 
+    // The result window: a dialog's fixed frame without minimize or maximize, left out of the
+    // taskbar, with the program's icon and its picture under the controls wherever they leave room.
+    void resultWindowIsAFixedDialogOverItsPicture() {
+        t->forms().show<Form49>();
+        Form49& result = t->get<Form49>();
+        QCOMPARE(result.windowType(), Qt::Dialog);
+        QVERIFY(!result.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!result.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY(result.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+        QCOMPARE(result.minimumSize(), QSize(449, 337));
+        QCOMPARE(result.maximumSize(), QSize(449, 337));
+        QVERIFY(!result.showsInTaskbar());
+        QVERIFY(!result.windowIcon().isNull());
+        QCOMPARE(result.windowTitle(), u"选择题训练结果"_s);
+
+        QCOMPARE(result.picturePath(), u":/pictures/result-background.jpg"_s);
+        QCOMPARE(result.picture().size(), result.size());
+        const QImage picture = result.picture().toImage();
+        const QImage shown = result.grab().toImage();
+        // Beside the value labels, inside the statistics frame, and between the two buttons the picture
+        // shows, under nothing but the frames' faint shading. Its chart, right of the values, is in
+        // colours no window without a picture has.
+        const QColor plain = result.palette().color(QPalette::Window);
+        auto near = [](QColor a, QColor b, int within) {
+            return std::abs(a.red() - b.red()) <= within && std::abs(a.green() - b.green()) <= within &&
+                   std::abs(a.blue() - b.blue()) <= within;
+        };
+        const QPoint chart[] = {QPoint(390, 110), QPoint(310, 120)};
+        for (const QPoint at : chart)
+            QVERIFY(!near(picture.pixelColor(at), plain, 16));
+        for (const QPoint at : {chart[0], chart[1], QPoint(260, 60), QPoint(225, 290), QPoint(20, 250)})
+            QVERIFY2(near(shown.pixelColor(at), picture.pixelColor(at), 8),
+                     qPrintable(u"%1,%2: %3 shown, %4 in the picture"_s.arg(at.x()).arg(at.y())
+                                    .arg(shown.pixelColor(at).name(), picture.pixelColor(at).name())));
+        // Under a control with a back colour of its own the picture is hidden.
+        const QPoint legend = result.Label129->mapTo(&result, result.Label129->rect().bottomRight() - QPoint(4, 4));
+        QCOMPARE(shown.pixelColor(legend), QColor(0xC0, 0xFF, 0xC0));
+        QVERIFY(QFile::exists(saveLook(&result, u"unitpractice-Form49"_s)));
+        result.hide();
+    }
+
+    // The review window keeps the ordinary frame and the taskbar, and draws no picture.
+    void reviewWindowIsAnOrdinaryWindow() {
+        t->forms().show<Form3>();
+        Form3& review = t->get<Form3>();
+        QCOMPARE(review.windowType(), Qt::Window);
+        QVERIFY(review.showsInTaskbar());
+        QVERIFY(review.picture().isNull());
+    }
+
     void look() {
         Form8& exercise = confirm(u"数据表创建及相关操作(练习一)"_s);
         QVERIFY(QFile::exists(saveLook(&exercise, u"unitpractice-Form8"_s)));
