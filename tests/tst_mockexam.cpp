@@ -62,8 +62,7 @@ private slots:
         QFETCH(int, paragraphs);
         QFETCH(int, lines);
         const QList<Paragraph> p = sqlServerAnalysis(u"第%1套"_s.arg(set));
-        if (p.isEmpty())
-            QSKIP("this set's analysis is not written yet");
+        QVERIFY2(!p.isEmpty(), "the set has no analysis");
         QCOMPARE(p.size(), paragraphs);
         int total = 0;
         CellFile asCells;
@@ -78,7 +77,8 @@ private slots:
         QCOMPARE(total, lines);
         asCells = CellFile::fromUtf8(cells);
         const QString stem = u"src/mockexam/content/sqlanswers/set%1"_s.arg(set, 2, 10, QLatin1Char('0'));
-        QVERIFY2(QFile::exists(sourcePath(stem + u".facts"_s)), "the set's analysis has no facts");
+        const QStringList missing = missingSourceFiles({stem + u".facts"_s, stem + u".quoted"_s});
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u"\n"_s)));
         QStringList problems = checkCellFacts(asCells, sourcePath(stem + u".facts"_s), u"%1 "_s.arg(set));
         problems += checkQuotedLines(asCells, sourcePath(stem + u".quoted"_s), u"%1 "_s.arg(set));
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u"\n"_s)));
@@ -92,8 +92,8 @@ private slots:
     void papersMeetTheirFacts() {
         QFETCH(int, set);
         const QString stem = u"src/mockexam/content/sqlpapers/set%1"_s.arg(set, 2, 10, QLatin1Char('0'));
-        if (!QFile::exists(sourcePath(stem + u".cells"_s)))
-            QSKIP("this set's paper is not written yet");
+        const QStringList missing = missingSourceFiles({stem + u".cells"_s, stem + u".facts"_s, stem + u".quoted"_s});
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u"\n"_s)));
         QStringList problems = checkCellFacts(sqlServerPapers(), sourcePath(stem + u".facts"_s));
         problems += checkQuotedLines(sqlServerPapers(), sourcePath(stem + u".quoted"_s));
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u"\n"_s)));

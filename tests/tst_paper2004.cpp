@@ -50,8 +50,8 @@ private slots:
         QFETCH(QString, part);
         QFETCH(int, set);
         const QString stem = u"src/paper2004/content/%1/set%2"_s.arg(part).arg(set, 2, 10, QLatin1Char('0'));
-        if (!QFile::exists(sourcePath(stem + u".cells"_s)))
-            QSKIP("this part is not written yet");
+        const QStringList missing = missingSourceFiles({stem + u".cells"_s, stem + u".facts"_s, stem + u".quoted"_s});
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u"\n"_s)));
         const int p = part == u"basic"_s ? 0 : part == u"simple"_s ? 1 : 2;
         QStringList problems = checkCellFacts(paper2004Part(p), sourcePath(stem + u".facts"_s));
         problems += checkQuotedLines(paper2004Part(p), sourcePath(stem + u".quoted"_s));

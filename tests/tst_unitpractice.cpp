@@ -44,18 +44,14 @@ private slots:
     void exercisesMeetTheirFacts() {
         QFETCH(int, exercise);
         const QString number = u"%1"_s.arg(exercise, 2, 10, QLatin1Char('0'));
-        int written = 0;
         for (const QString& stem : {u"src/unitpractice/content/exercises/ex"_s + number,
                                     u"src/unitpractice/content/analyses/an"_s + number}) {
-            if (!QFile::exists(sourcePath(stem + u".cells"_s)))
-                continue;
-            ++written;
+            const QStringList missing = missingSourceFiles({stem + u".cells"_s, stem + u".facts"_s, stem + u".quoted"_s});
+            QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u"\n"_s)));
             QStringList problems = checkCellFacts(unitExerciseContent(), sourcePath(stem + u".facts"_s));
             problems += checkQuotedLines(unitExerciseContent(), sourcePath(stem + u".quoted"_s));
             QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u"\n"_s)));
         }
-        if (written == 0)
-            QSKIP("this exercise is not written yet");
     }
 
     void theChooserListsSixteenExercises() {

@@ -46,9 +46,10 @@ private slots:
     void papersMeetTheirFacts() {
         QFETCH(int, set);
         const QString stem = u"src/vfppaper/content/%2/set%1"_s.arg(set, 2, 10, QLatin1Char('0'));
-        if (!QFile::exists(sourcePath(stem.arg(u"papers"_s) + u".cells"_s)))
-            QSKIP("this set's paper is not written yet");
         for (const QString& kind : {u"papers"_s, u"analyses"_s}) {
+            const QStringList missing = missingSourceFiles(
+                {stem.arg(kind) + u".cells"_s, stem.arg(kind) + u".facts"_s, stem.arg(kind) + u".quoted"_s});
+            QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u"\n"_s)));
             const CellFile& cells = kind == u"papers"_s ? vfpPapers() : vfpAnalyses();
             QStringList problems = checkCellFacts(cells, sourcePath(stem.arg(kind) + u".facts"_s));
             problems += checkQuotedLines(cells, sourcePath(stem.arg(kind) + u".quoted"_s));
