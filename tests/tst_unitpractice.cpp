@@ -130,6 +130,40 @@ private slots:
         QCOMPARE(answer.Command2->isVisible(), !sqlServer);
     }
 
+    // The task list and the analyses shown are the chosen exercise's own: every line quoted for that
+    // exercise is there, and some of them are not in what the first exercise shows.
+    void eachChosenExerciseShowsItsOwnTasksAndAnalyses_data() {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("2") << 2 << u"数据库创建及相关操作(练习二)"_s;
+        QTest::newRow("6") << 6 << u"数据表创建及相关操作(练习四)"_s;
+        QTest::newRow("10") << 10 << u"视图创建及相关操作(练习二)"_s;
+        QTest::newRow("13") << 13 << u"SQL语言及数据查询(练习三)"_s;
+        QTest::newRow("16") << 16 << u"SQL语言及数据查询(练习六)"_s;
+    }
+    void eachChosenExerciseShowsItsOwnTasksAndAnalyses() {
+        QFETCH(int, number);
+        QFETCH(QString, name);
+        Form8& first = confirm(u"数据库创建及相关操作(练习一)"_s);
+        const QString firstTasks = first.Text1->text();
+        user::click(first.Command2);
+        const QString firstAnalyses = t->get<Form51>().Text1->text();
+        user::click(t->get<Form51>().Command1);
+        user::click(first.Command8);
+        settle();
+
+        Form8& exercise = confirm(name);
+        auto quoted = [number](const QString& kind) {
+            return sourcePath(u"src/unitpractice/content/%1%2.quoted"_s.arg(kind).arg(number, 2, 10, QLatin1Char('0')));
+        };
+        const QString prefix = u"%1 "_s.arg(number);
+        QStringList problems = checkShownQuotes(exercise.Text1->text(), quoted(u"exercises/ex"_s), prefix, firstTasks);
+        user::click(exercise.Command2);
+        problems +=
+            checkShownQuotes(t->get<Form51>().Text1->text(), quoted(u"analyses/an"_s), prefix, firstAnalyses);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u"\n"_s)));
+    }
+
     void materialFolderOnlyForTheUnitDatabaseAndTables() {
         Form8& exercise = confirm(u"数据库创建及相关操作(练习一)"_s);
         user::click(exercise.Command4);

@@ -78,6 +78,33 @@ QStringList checkCellFacts(const CellFile& cells, const QString& factsPath, cons
     return problems;
 }
 
+QStringList checkShownQuotes(const QString& shown, const QString& quotedPath, const QString& prefix,
+                             const QString& otherShown) {
+    QStringList problems;
+    const QStringList rows = fileLines(quotedPath, problems);
+    const QStringList lines = shown.split(u"\r\n"_s);
+    const QStringList otherLines = otherShown.split(u"\r\n"_s);
+    int quoted = 0, foreign = 0;
+    for (const QString& row : rows) {
+        const QStringList f = row.split(QLatin1Char('\t'));
+        if (f.size() < 3 || !f[0].startsWith(prefix))
+            continue;
+        const QString text = f.mid(2).join(QLatin1Char('\t'));
+        ++quoted;
+        if (!lines.contains(text))
+            problems << u"%1 line %2 is not shown: \"%3\""_s.arg(f[0], f[1], text);
+        if (!otherLines.contains(text))
+            ++foreign;
+    }
+    if (quoted == 0) {
+        if (problems.isEmpty())
+            problems << u"no quoted lines of \"%1\" in %2"_s.arg(prefix, quotedPath);
+    } else if (!otherShown.isNull() && foreign == 0) {
+        problems << u"every quoted line of \"%1\" in %2 is also in the other text"_s.arg(prefix, quotedPath);
+    }
+    return problems;
+}
+
 QStringList checkQuotedLines(const CellFile& cells, const QString& quotedPath, const QString& prefix) {
     QStringList problems;
     for (const QString& row : fileLines(quotedPath, problems)) {
