@@ -130,12 +130,12 @@ private slots:
         QTest::addColumn<Dialogs::Answer>("answer");
         const QString question = u"确认要交卷吗？若要交卷，则本次考试将结束！"_s;
         const QStringList okCancel{u"确定"_s, u"取消"_s};
-        QTest::newRow("empty title, OK") << QString() << Dialogs::Buttons::OkCancel << u"确定"_s << question
-                                         << okCancel << Dialogs::Answer::Ok;
-        QTest::newRow("empty title, Cancel") << QString() << Dialogs::Buttons::OkCancel << u"取消"_s << question
-                                             << okCancel << Dialogs::Answer::Cancel;
-        QTest::newRow("titled") << u"提示"_s << Dialogs::Buttons::Ok << u"确定"_s << u"提示"_s
-                                << QStringList{u"确定"_s} << Dialogs::Answer::Ok;
+        QTest::newRow("empty title, OK") << QString() << Dialogs::Buttons::OkCancel << u"确定"_s << question << okCancel
+                                         << Dialogs::Answer::Ok;
+        QTest::newRow("empty title, Cancel")
+            << QString() << Dialogs::Buttons::OkCancel << u"取消"_s << question << okCancel << Dialogs::Answer::Cancel;
+        QTest::newRow("titled") << u"提示"_s << Dialogs::Buttons::Ok << u"确定"_s << u"提示"_s << QStringList{u"确定"_s}
+                                << Dialogs::Answer::Ok;
         QTest::newRow("program's title") << Dialogs::defaultTitle() << Dialogs::Buttons::Ok << u"确定"_s
                                          << u"Pellorin"_s << QStringList{u"确定"_s} << Dialogs::Answer::Ok;
     }
@@ -182,8 +182,7 @@ private slots:
         });
         poll.start();
         giveUp.start(5000);
-        const Dialogs::Answer got =
-            MessageBoxDialogs().message(nullptr, text, buttons, Dialogs::Icon::Question, title);
+        const Dialogs::Answer got = MessageBoxDialogs().message(nullptr, text, buttons, Dialogs::Icon::Question, title);
         QVERIFY(seen);
         QCOMPARE(shownText, text);
         QCOMPARE(shownLabels, labels);

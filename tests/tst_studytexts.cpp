@@ -43,8 +43,8 @@ private slots:
         const bool vfp = kind == u"vfp"_s;
         const QString text = vfp ? vfpStudyText(row) : sqlServerStudyText(row);
         const TextFigures& figures = (vfp ? vfpTextFigures() : sqlTextFigures())[row - 1];
-        QFile file(
-            expectationsPath(vfp ? u"studytexts"_s : u"study"_s, u"%1%2"_s.arg(kind).arg(row, 2, 10, QLatin1Char('0'))));
+        QFile file(expectationsPath(vfp ? u"studytexts"_s : u"study"_s,
+                                    u"%1%2"_s.arg(kind).arg(row, 2, 10, QLatin1Char('0'))));
         QVERIFY2(file.open(QIODevice::ReadOnly),
                  qPrintable(u"cannot read %1: %2"_s.arg(file.fileName(), file.errorString())));
         const QString expect = QString::fromUtf8(file.readAll());

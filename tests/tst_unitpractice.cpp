@@ -46,7 +46,8 @@ private slots:
         const QString number = u"%1"_s.arg(exercise, 2, 10, QLatin1Char('0'));
         for (const QString& stem : {u"src/unitpractice/content/exercises/ex"_s + number,
                                     u"src/unitpractice/content/analyses/an"_s + number}) {
-            const QStringList missing = missingSourceFiles({stem + u".cells"_s, stem + u".facts"_s, stem + u".quoted"_s});
+            const QStringList missing =
+                missingSourceFiles({stem + u".cells"_s, stem + u".facts"_s, stem + u".quoted"_s});
             QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u"\n"_s)));
             QStringList problems = checkCellFacts(unitExerciseContent(), sourcePath(stem + u".facts"_s));
             problems += checkQuotedLines(unitExerciseContent(), sourcePath(stem + u".quoted"_s));
@@ -159,8 +160,7 @@ private slots:
         const QString prefix = u"%1 "_s.arg(number);
         QStringList problems = checkShownQuotes(exercise.Text1->text(), quoted(u"exercises/ex"_s), prefix, firstTasks);
         user::click(exercise.Command2);
-        problems +=
-            checkShownQuotes(t->get<Form51>().Text1->text(), quoted(u"analyses/an"_s), prefix, firstAnalyses);
+        problems += checkShownQuotes(t->get<Form51>().Text1->text(), quoted(u"analyses/an"_s), prefix, firstAnalyses);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u"\n"_s)));
     }
 
@@ -290,8 +290,8 @@ private slots:
             QVERIFY(!near(picture.pixelColor(at), plain, 16));
         for (const QPoint at : {chart[0], chart[1], QPoint(260, 60), QPoint(225, 290), QPoint(20, 250)})
             QVERIFY2(near(shown.pixelColor(at), picture.pixelColor(at), 8),
-                     qPrintable(u"%1,%2: %3 shown, %4 in the picture"_s.arg(at.x()).arg(at.y())
-                                    .arg(shown.pixelColor(at).name(), picture.pixelColor(at).name())));
+                     qPrintable(u"%1,%2: %3 shown, %4 in the picture"_s.arg(at.x()).arg(at.y()).arg(
+                         shown.pixelColor(at).name(), picture.pixelColor(at).name())));
         // Under a control with a back colour of its own the picture is hidden.
         const QPoint legend = result.Label129->mapTo(&result, result.Label129->rect().bottomRight() - QPoint(4, 4));
         QCOMPARE(shown.pixelColor(legend), QColor(0xC0, 0xFF, 0xC0));

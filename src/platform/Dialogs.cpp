@@ -1,8 +1,9 @@
 #include "Dialogs.h"
 
+#include "WindowStack.h"
+
 #include <QAbstractButton>
 #include <QMessageBox>
-#include <QWindow>
 
 using namespace Qt::StringLiterals;
 
@@ -39,13 +40,7 @@ Dialogs::Answer MessageBoxDialogs::message(QWidget* owner, const QString& text, 
         box.setStandardButtons(QMessageBox::Ok);
         box.button(QMessageBox::Ok)->setText(u"确定"_s);
     }
-    if (title.isEmpty()) {
-        // A window system shows the program's name on a window whose title is empty. The native window
-        // gets a lone blank instead, so the title bar stays empty; the box itself keeps its empty title,
-        // so a screen reader names it by its message, as it names any untitled message box.
-        box.winId();
-        if (QWindow* native = box.windowHandle())
-            native->setTitle(u" "_s);
-    }
+    // An empty title stays empty on the title bar; the box is then named by its message.
+    keepEmptyTitleEmpty(&box);
     return box.exec() == QMessageBox::Ok ? Answer::Ok : Answer::Cancel;
 }

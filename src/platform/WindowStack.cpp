@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QWidget>
+#include <QWindow>
 
 #if defined(PELLORIN_HAVE_XCB) && QT_CONFIG(xcb)
 #include <xcb/xcb.h>
@@ -19,6 +20,14 @@ void keepAboveOtherWindows(QWidget* window) {
     window->setGeometry(geometry);
     if (visible)
         window->show();
+}
+
+void keepEmptyTitleEmpty(QWidget* window) {
+    if (!window->windowTitle().isEmpty())
+        return;
+    window->winId();
+    if (QWindow* native = window->windowHandle())
+        native->setTitle(u" "_s);
 }
 
 #if defined(PELLORIN_HAVE_XCB) && QT_CONFIG(xcb)

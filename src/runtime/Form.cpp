@@ -232,9 +232,12 @@ void Form::Form_CloseBox() { forms().unload(this); }
 
 void Form::showEvent(QShowEvent* e) {
     // Comes before the window is mapped, every time it is shown: the window system forgets a
-    // window's taskbar state when it is hidden.
-    if (!m_showInTaskbar && !e->spontaneous())
-        keepOutOfTaskbar(this);
+    // window's taskbar state when it is hidden, and a new native window takes its title afresh.
+    if (!e->spontaneous()) {
+        keepEmptyTitleEmpty(this);
+        if (!m_showInTaskbar)
+            keepOutOfTaskbar(this);
+    }
     QWidget::showEvent(e);
 }
 

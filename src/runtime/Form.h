@@ -18,11 +18,11 @@ struct Platform;
 
 // What a window is at design time.
 enum class Border {
-    FixedSingle,      // fixed size, no minimize and no maximize button
-    Sizable,          // sizable, with minimize and maximize buttons
-    FixedToolWindow,  // fixed size, close box only
-    FixedDialog,      // fixed size, a dialog's frame, no minimize and no maximize button
-    None,             // no border and no title bar, not in the taskbar
+    FixedSingle,     // fixed size, no minimize and no maximize button
+    Sizable,         // sizable, with minimize and maximize buttons
+    FixedToolWindow, // fixed size, close box only
+    FixedDialog,     // fixed size, a dialog's frame, no minimize and no maximize button
+    None,            // no border and no title bar, not in the taskbar
 };
 enum class WindowIcon { Program, Secondary, None };
 
