@@ -11,7 +11,7 @@ PREFIX ?= /usr/local
 DESTDIR ?=
 
 PACKAGES := cmake ninja-build make g++ qt6-base-dev qt6-base-dev-tools libgl-dev fonts-wqy-zenhei xdg-utils \
-            desktop-file-utils
+            desktop-file-utils libxcb1-dev
 
 .PHONY: all deps configure build run test install clean
 

@@ -52,8 +52,8 @@ private slots:
     void contentMeetsItsFacts() {
         QFETCH(QString, stem);
         const QString base = u"src/exercises/content/%1"_s.arg(stem);
-        if (!QFile::exists(sourcePath(base + u".cells"_s)))
-            QSKIP("this exercise is not written yet");
+        const QStringList missing = missingSourceFiles({base + u".cells"_s, base + u".facts"_s, base + u".quoted"_s});
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u"\n"_s)));
         const CellFile& cells = stem == u"tasklist"_s ? taskListContent() : textExerciseContent();
         QStringList problems = checkCellFacts(cells, sourcePath(base + u".facts"_s));
         problems += checkQuotedLines(cells, sourcePath(base + u".quoted"_s));

@@ -62,8 +62,7 @@ private slots:
         QFETCH(int, paragraphs);
         QFETCH(int, lines);
         const QList<Paragraph> p = sqlServerAnalysis(u"第%1套"_s.arg(set));
-        if (p.isEmpty())
-            QSKIP("this set's analysis is not written yet");
+        QVERIFY2(!p.isEmpty(), "the set has no analysis");
         QCOMPARE(p.size(), paragraphs);
         int total = 0;
         CellFile asCells;
@@ -78,7 +77,8 @@ private slots:
         QCOMPARE(total, lines);
         asCells = CellFile::fromUtf8(cells);
         const QString stem = u"src/mockexam/content/sqlanswers/set%1"_s.arg(set, 2, 10, QLatin1Char('0'));
-        QVERIFY2(QFile::exists(sourcePath(stem + u".facts"_s)), "the set's analysis has no facts");
+        const QStringList missing = missingSourceFiles({stem + u".facts"_s, stem + u".quoted"_s});
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u"\n"_s)));
         QStringList problems = checkCellFacts(asCells, sourcePath(stem + u".facts"_s), u"%1 "_s.arg(set));
         problems += checkQuotedLines(asCells, sourcePath(stem + u".quoted"_s), u"%1 "_s.arg(set));
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u"\n"_s)));
@@ -92,8 +92,8 @@ private slots:
     void papersMeetTheirFacts() {
         QFETCH(int, set);
         const QString stem = u"src/mockexam/content/sqlpapers/set%1"_s.arg(set, 2, 10, QLatin1Char('0'));
-        if (!QFile::exists(sourcePath(stem + u".cells"_s)))
-            QSKIP("this set's paper is not written yet");
+        const QStringList missing = missingSourceFiles({stem + u".cells"_s, stem + u".facts"_s, stem + u".quoted"_s});
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u"\n"_s)));
         QStringList problems = checkCellFacts(sqlServerPapers(), sourcePath(stem + u".facts"_s));
         problems += checkQuotedLines(sqlServerPapers(), sourcePath(stem + u".quoted"_s));
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u"\n"_s)));
@@ -161,6 +161,39 @@ private slots:
         user::choose(t->get<Form10>().Combo1, u"第1套"_s);
         user::click(t->get<Form10>().Command2);
         QCOMPARE(t->get<Form16>().Text1->text().split(u"\r\n"_s).at(1), sqlServerPapers().cell(u"1 1"_s));
+    }
+
+    // The paper and the analysis shown are the chosen set's own: every line quoted for that set is
+    // there, and some of them are not in what set 1 shows, which the candidate looked at first.
+    void eachChosenSetShowsItsOwnPaperAndAnalysis_data() {
+        QTest::addColumn<int>("set");
+        for (int set : {2, 9, 15})
+            QTest::addRow("第%d套", set) << set;
+    }
+    void eachChosenSetShowsItsOwnPaperAndAnalysis() {
+        QFETCH(int, set);
+        Form16& first = openPaper(u"第1套"_s);
+        const QString firstPaper = first.Text1->text();
+        user::click(first.Command4);
+        const QString firstAnalysis = t->get<Form51>().Text1->text();
+        user::click(t->get<Form51>().Command1);
+        user::click(first.Command1);
+        settle();
+
+        Form10& sets = t->get<Form10>();
+        user::choose(sets.Combo1, u"第%1套"_s.arg(set));
+        user::click(sets.Command2);
+        Form16& paper = t->get<Form16>();
+        const QString number = u"%1"_s.arg(set, 2, 10, QLatin1Char('0'));
+        const QString prefix = u"%1 "_s.arg(set);
+        QStringList problems = checkShownQuotes(
+            paper.Text1->text(), sourcePath(u"src/mockexam/content/sqlpapers/set"_s + number + u".quoted"_s), prefix,
+            firstPaper);
+        user::click(paper.Command4);
+        problems += checkShownQuotes(t->get<Form51>().Text1->text(),
+                                     sourcePath(u"src/mockexam/content/sqlanswers/set"_s + number + u".quoted"_s),
+                                     prefix, firstAnalysis);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u"\n"_s)));
     }
 
     void aNameThatIsNoSetGivesAnEmptyPaperAndAnalysis_data() {

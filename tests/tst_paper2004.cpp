@@ -50,8 +50,8 @@ private slots:
         QFETCH(QString, part);
         QFETCH(int, set);
         const QString stem = u"src/paper2004/content/%1/set%2"_s.arg(part).arg(set, 2, 10, QLatin1Char('0'));
-        if (!QFile::exists(sourcePath(stem + u".cells"_s)))
-            QSKIP("this part is not written yet");
+        const QStringList missing = missingSourceFiles({stem + u".cells"_s, stem + u".facts"_s, stem + u".quoted"_s});
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u"\n"_s)));
         const int p = part == u"basic"_s ? 0 : part == u"simple"_s ? 1 : 2;
         QStringList problems = checkCellFacts(paper2004Part(p), sourcePath(stem + u".facts"_s));
         problems += checkQuotedLines(paper2004Part(p), sourcePath(stem + u".quoted"_s));
@@ -70,6 +70,40 @@ private slots:
         user::click(paper.Parts[0]);
         QCOMPARE(paper.Text1->text(), loaded);
         QCOMPARE(paper.Label1->caption(), u"C:\\KS\\00520001"_s);
+    }
+
+    // A part's question and analysis are the chosen set's own: every line quoted for that set's part is
+    // there, and some of them are not in what set 1 shows for the same part.
+    void eachChosenSetShowsItsOwnParts_data() {
+        QTest::addColumn<int>("part");
+        QTest::addColumn<int>("set");
+        const std::pair<int, int> rows[] = {{0, 29}, {0, 53}, {1, 17}, {1, 60}, {2, 31}, {2, 59}};
+        for (const auto& [part, set] : rows)
+            QTest::addRow("part %d, 第%d套", part, set) << part << set;
+    }
+    void eachChosenSetShowsItsOwnParts() {
+        QFETCH(int, part);
+        QFETCH(int, set);
+        Form36& first = openPaper(u"第1套"_s, true);
+        user::click(first.Parts[part]);
+        const QString firstQuestion = first.Text1->text();
+        user::click(first.Command4);
+        const QString firstAnalysis = t->get<Form51>().Text1->text();
+        user::click(t->get<Form51>().Command1);
+        user::click(first.Command5);
+        settle();
+
+        Form10& sets = t->get<Form10>();
+        user::type(sets.Combo1, u"第%1套"_s.arg(set));
+        user::click(sets.Command2);
+        Form36& paper = t->get<Form36>();
+        user::click(paper.Parts[part]);
+        const QString quoted = sourcePath(u"src/paper2004/content/%1/set%2.quoted"_s.arg(
+            QStringList{u"basic"_s, u"simple"_s, u"comprehensive"_s}[part], u"%1"_s.arg(set, 2, 10, QLatin1Char('0'))));
+        QStringList problems = checkShownQuotes(paper.Text1->text(), quoted, u"%1 q "_s.arg(set), firstQuestion);
+        user::click(paper.Command4);
+        problems += checkShownQuotes(t->get<Form51>().Text1->text(), quoted, u"%1 a "_s.arg(set), firstAnalysis);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u"\n"_s)));
     }
 
     void questionsOnlyForThe2004Syllabus() {

@@ -1,17 +1,23 @@
 #include "support/TestProgram.h"
 
+<<<<<<< HEAD
 #include "app/Form59.h"
 #include "mockexam/Form10.h"
 #include "mockexam/Form47.h"
+=======
+#include "platform/Dialogs.h"
+>>>>>>> i12a
 #include "platform/DriveMap.h"
 #include "platform/Files.h"
 #include "platform/Shell.h"
 #include "vfppaper/Form17.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+<<<<<<< HEAD
 #include <QScopeGuard>
 
 #include <optional>
@@ -20,6 +26,11 @@
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
+=======
+#include <QMessageBox>
+#include <QTimer>
+#include <QWindow>
+>>>>>>> i12a
 
 using namespace Qt::StringLiterals;
 
@@ -482,6 +493,84 @@ private slots:
         QVERIFY(!noOpener.startFileManager(u"explorer /n,C:\\Pellorin"_s).ok);
         QVERIFY(!noOpener.open(u"mailto:p@tolvani.example"_s, nullptr, Shell::Hide).ok);
         QVERIFY(!noOpener.startFileManager(u"notepad C:\\Pellorin"_s).ok);
+    }
+
+    // The real message box, as the candidate sees it and a screen reader reads it: its title on the
+    // window system's title bar, the name it is announced by, its buttons; answered with a click.
+    void messageBoxesShowTheirTitleAndAnswerTheButtonClicked_data() {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<Dialogs::Buttons>("buttons");
+        QTest::addColumn<QString>("click");
+        QTest::addColumn<QString>("announced");
+        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<Dialogs::Answer>("answer");
+        const QString question = u"确认要交卷吗？若要交卷，则本次考试将结束！"_s;
+        const QStringList okCancel{u"确定"_s, u"取消"_s};
+        QTest::newRow("empty title, OK") << QString() << Dialogs::Buttons::OkCancel << u"确定"_s << question << okCancel
+                                         << Dialogs::Answer::Ok;
+        QTest::newRow("empty title, Cancel")
+            << QString() << Dialogs::Buttons::OkCancel << u"取消"_s << question << okCancel << Dialogs::Answer::Cancel;
+        QTest::newRow("titled") << u"提示"_s << Dialogs::Buttons::Ok << u"确定"_s << u"提示"_s << QStringList{u"确定"_s}
+                                << Dialogs::Answer::Ok;
+        QTest::newRow("program's title") << Dialogs::defaultTitle() << Dialogs::Buttons::Ok << u"确定"_s
+                                         << u"Pellorin"_s << QStringList{u"确定"_s} << Dialogs::Answer::Ok;
+    }
+    void messageBoxesShowTheirTitleAndAnswerTheButtonClicked() {
+        QFETCH(QString, title);
+        QFETCH(Dialogs::Buttons, buttons);
+        QFETCH(QString, click);
+        QFETCH(QString, announced);
+        QFETCH(QStringList, labels);
+        QFETCH(Dialogs::Answer, answer);
+        const QString text = u"确认要交卷吗？若要交卷，则本次考试将结束！"_s;
+        QString widgetTitle, nativeTitle, name, shownText;
+        QStringList shownLabels;
+        bool seen = false;
+        // Waits for the box to come up, looks at it and clicks the button the candidate chooses.
+        QTimer poll;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            poll.stop();
+            seen = true;
+            widgetTitle = box->windowTitle();
+            nativeTitle = box->windowHandle() ? box->windowHandle()->title() : u"(no native window)"_s;
+            name = QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name);
+            shownText = box->text();
+            QAbstractButton* chosen = nullptr;
+            for (QAbstractButton* b : box->buttons()) {
+                shownLabels << b->text();
+                if (b->text() == click)
+                    chosen = b;
+            }
+            if (chosen)
+                QTest::mouseClick(chosen, Qt::LeftButton);
+            else
+                box->reject();
+        });
+        QTimer giveUp;
+        giveUp.setSingleShot(true);
+        QObject::connect(&giveUp, &QTimer::timeout, [] {
+            if (QWidget* w = QApplication::activeModalWidget())
+                w->close();
+        });
+        poll.start();
+        giveUp.start(5000);
+        const Dialogs::Answer got = MessageBoxDialogs().message(nullptr, text, buttons, Dialogs::Icon::Question, title);
+        QVERIFY(seen);
+        QCOMPARE(shownText, text);
+        QCOMPARE(shownLabels, labels);
+        QCOMPARE(got, answer);
+        QCOMPARE(widgetTitle, title);
+        QCOMPARE(name, announced);
+        if (title.isEmpty()) {
+            // Not empty, or the window system would put the program's name there; nothing visible either.
+            QVERIFY2(!nativeTitle.isEmpty() && nativeTitle.trimmed().isEmpty(), qPrintable(nativeTitle));
+        } else {
+            QCOMPARE(nativeTitle, title);
+        }
     }
 };
 

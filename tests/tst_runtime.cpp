@@ -1,5 +1,6 @@
 #include "support/TestProgram.h"
 
+#include "app/SharedWindows.h"
 #include "runtime/Fonts.h"
 #include "runtime/Form.h"
 
@@ -261,6 +262,31 @@ private slots:
         QCOMPARE(a.Go->palette().color(QPalette::Button), QColor(255, 255, 128));
         QCOMPARE(bgr(0x000000FF), rgb(255, 0, 0));
         QCOMPARE(bgr(0x00008000), rgb(0, 128, 0));
+    }
+
+    void twipsRoundToTheNearestPixelOnBothSidesOfZero_data() {
+        QTest::addColumn<int>("twips");
+        QTest::addColumn<int>("pixels");
+        const std::pair<int, int> rows[] = {{0, 0}, {7, 0}, {8, 1}, {15, 1}, {22, 1}, {23, 2}, {240, 16}, {13215, 881}};
+        for (const auto& [tw, px] : rows) {
+            QTest::addRow("%d", tw) << tw << px;
+            if (tw != 0)
+                QTest::addRow("%d", -tw) << -tw << -px;
+        }
+    }
+    void twipsRoundToTheNearestPixelOnBothSidesOfZero() {
+        QFETCH(int, twips);
+        QFETCH(int, pixels);
+        QCOMPARE(twips::px(twips), pixels);
+        QCOMPARE(twips::point(twips, -twips), QPoint(pixels, -pixels));
+    }
+
+    // The answer window's frame starts 240 twips above the client area, hiding its own caption line;
+    // the text box inside it then starts 8 pixels into the window, as 120 and 360 twips place it.
+    void aFrameAboveTheWindowEdgeLiesAsFarUpAsItsTwipsSay() {
+        Form51& answers = t->get<Form51>();
+        QCOMPARE(answers.Frame1->geometry(), QRect(0, -16, 881, 321));
+        QCOMPARE(answers.Text1->mapTo(&answers, QPoint(0, 0)), QPoint(8, 8));
     }
 
     void songFacesAreFixedPitchWithChineseTwoColumnsWide() {

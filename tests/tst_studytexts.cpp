@@ -11,9 +11,8 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-QString expectations(const QString& folder, const QString& stem) {
-    QFile f(u"%1/src/%2/content/%3.expect"_s.arg(QStringLiteral(PELLORIN_SOURCE_DIR), folder, stem));
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+QString expectationsPath(const QString& folder, const QString& stem) {
+    return u"%1/src/%2/content/%3.expect"_s.arg(QStringLiteral(PELLORIN_SOURCE_DIR), folder, stem);
 }
 } // namespace
 
@@ -44,9 +43,12 @@ private slots:
         const bool vfp = kind == u"vfp"_s;
         const QString text = vfp ? vfpStudyText(row) : sqlServerStudyText(row);
         const TextFigures& figures = (vfp ? vfpTextFigures() : sqlTextFigures())[row - 1];
-        const QString expect =
-            expectations(vfp ? u"studytexts"_s : u"study"_s, u"%1%2"_s.arg(kind).arg(row, 2, 10, QLatin1Char('0')));
-        QVERIFY2(!expect.isEmpty(), "the text has no expectations");
+        QFile file(expectationsPath(vfp ? u"studytexts"_s : u"study"_s,
+                                    u"%1%2"_s.arg(kind).arg(row, 2, 10, QLatin1Char('0'))));
+        QVERIFY2(file.open(QIODevice::ReadOnly),
+                 qPrintable(u"cannot read %1: %2"_s.arg(file.fileName(), file.errorString())));
+        const QString expect = QString::fromUtf8(file.readAll());
+        QVERIFY2(!expect.isEmpty(), qPrintable(file.fileName() + u" is empty"_s));
         const QStringList problems = checkText(text, figures, expect);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u"\n"_s)));
     }

@@ -9,6 +9,7 @@
 #include "vfppaper/Form17.h"
 
 #include <QApplication>
+#include <QWindow>
 
 using namespace Qt::StringLiterals;
 
@@ -38,6 +39,11 @@ private slots:
         Form20& s = strip();
         QVERIFY(s.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QVERIFY(s.windowFlags().testFlag(Qt::FramelessWindowHint));
+        QVERIFY(!s.showsInTaskbar());
+        // No title, and not the program's name in its place wherever the window system lists it.
+        QCOMPARE(s.windowTitle(), QString());
+        QVERIFY(s.windowHandle() && !s.windowHandle()->title().isEmpty() &&
+                s.windowHandle()->title().trimmed().isEmpty());
         QCOMPARE(s.Label7->caption(), u"剩余时间："_s);
         QCOMPARE(s.Label3->caption(), u"59"_s);
         QCOMPARE(s.Label5->caption(), u"60"_s);

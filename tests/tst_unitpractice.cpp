@@ -44,18 +44,15 @@ private slots:
     void exercisesMeetTheirFacts() {
         QFETCH(int, exercise);
         const QString number = u"%1"_s.arg(exercise, 2, 10, QLatin1Char('0'));
-        int written = 0;
         for (const QString& stem : {u"src/unitpractice/content/exercises/ex"_s + number,
                                     u"src/unitpractice/content/analyses/an"_s + number}) {
-            if (!QFile::exists(sourcePath(stem + u".cells"_s)))
-                continue;
-            ++written;
+            const QStringList missing =
+                missingSourceFiles({stem + u".cells"_s, stem + u".facts"_s, stem + u".quoted"_s});
+            QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u"\n"_s)));
             QStringList problems = checkCellFacts(unitExerciseContent(), sourcePath(stem + u".facts"_s));
             problems += checkQuotedLines(unitExerciseContent(), sourcePath(stem + u".quoted"_s));
             QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u"\n"_s)));
         }
-        if (written == 0)
-            QSKIP("this exercise is not written yet");
     }
 
     void theChooserListsSixteenExercises() {
@@ -133,6 +130,39 @@ private slots:
             analyses << unitExerciseContent().cell(u"3 analysis %1"_s.arg(k));
         QCOMPARE(answer.Text1->text(), analyses.join(u"\r\n\r\n"_s));
         QCOMPARE(answer.Command2->isVisible(), !sqlServer);
+    }
+
+    // The task list and the analyses shown are the chosen exercise's own: every line quoted for that
+    // exercise is there, and some of them are not in what the first exercise shows.
+    void eachChosenExerciseShowsItsOwnTasksAndAnalyses_data() {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("2") << 2 << u"数据库创建及相关操作(练习二)"_s;
+        QTest::newRow("6") << 6 << u"数据表创建及相关操作(练习四)"_s;
+        QTest::newRow("10") << 10 << u"视图创建及相关操作(练习二)"_s;
+        QTest::newRow("13") << 13 << u"SQL语言及数据查询(练习三)"_s;
+        QTest::newRow("16") << 16 << u"SQL语言及数据查询(练习六)"_s;
+    }
+    void eachChosenExerciseShowsItsOwnTasksAndAnalyses() {
+        QFETCH(int, number);
+        QFETCH(QString, name);
+        Form8& first = confirm(u"数据库创建及相关操作(练习一)"_s);
+        const QString firstTasks = first.Text1->text();
+        user::click(first.Command2);
+        const QString firstAnalyses = t->get<Form51>().Text1->text();
+        user::click(t->get<Form51>().Command1);
+        user::click(first.Command8);
+        settle();
+
+        Form8& exercise = confirm(name);
+        auto quoted = [number](const QString& kind) {
+            return sourcePath(u"src/unitpractice/content/%1%2.quoted"_s.arg(kind).arg(number, 2, 10, QLatin1Char('0')));
+        };
+        const QString prefix = u"%1 "_s.arg(number);
+        QStringList problems = checkShownQuotes(exercise.Text1->text(), quoted(u"exercises/ex"_s), prefix, firstTasks);
+        user::click(exercise.Command2);
+        problems += checkShownQuotes(t->get<Form51>().Text1->text(), quoted(u"analyses/an"_s), prefix, firstAnalyses);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u"\n"_s)));
     }
 
     void materialFolderOnlyForTheUnitDatabaseAndTables() {
@@ -228,6 +258,56 @@ private slots:
         user::click(result.Command2);
         QVERIFY(t->get<Form9>().isVisible());
         QCOMPARE(t->get<Form9>().Text1->text(), u"单击“上一题”、“下一题”按钮，或单击答题卡上的题号可迅速查看试题分析！"_s);
+    }
+
+    // The result window: a dialog's fixed frame without minimize or maximize, left out of the
+    // taskbar, with the program's icon and its picture under the controls wherever they leave room.
+    void resultWindowIsAFixedDialogOverItsPicture() {
+        t->forms().show<Form49>();
+        Form49& result = t->get<Form49>();
+        QCOMPARE(result.windowType(), Qt::Dialog);
+        QVERIFY(!result.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!result.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY(result.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+        QCOMPARE(result.minimumSize(), QSize(449, 337));
+        QCOMPARE(result.maximumSize(), QSize(449, 337));
+        QVERIFY(!result.showsInTaskbar());
+        QVERIFY(!result.windowIcon().isNull());
+        QCOMPARE(result.windowTitle(), u"选择题训练结果"_s);
+
+        QCOMPARE(result.picturePath(), u":/pictures/result-background.jpg"_s);
+        QCOMPARE(result.picture().size(), result.size());
+        const QImage picture = result.picture().toImage();
+        const QImage shown = result.grab().toImage();
+        // Beside the value labels, inside the statistics frame, and between the two buttons the picture
+        // shows, under nothing but the frames' faint shading. Its chart, right of the values, is in
+        // colours no window without a picture has.
+        const QColor plain = result.palette().color(QPalette::Window);
+        auto near = [](QColor a, QColor b, int within) {
+            return std::abs(a.red() - b.red()) <= within && std::abs(a.green() - b.green()) <= within &&
+                   std::abs(a.blue() - b.blue()) <= within;
+        };
+        const QPoint chart[] = {QPoint(390, 110), QPoint(310, 120)};
+        for (const QPoint at : chart)
+            QVERIFY(!near(picture.pixelColor(at), plain, 16));
+        for (const QPoint at : {chart[0], chart[1], QPoint(260, 60), QPoint(225, 290), QPoint(20, 250)})
+            QVERIFY2(near(shown.pixelColor(at), picture.pixelColor(at), 8),
+                     qPrintable(u"%1,%2: %3 shown, %4 in the picture"_s.arg(at.x()).arg(at.y()).arg(
+                         shown.pixelColor(at).name(), picture.pixelColor(at).name())));
+        // Under a control with a back colour of its own the picture is hidden.
+        const QPoint legend = result.Label129->mapTo(&result, result.Label129->rect().bottomRight() - QPoint(4, 4));
+        QCOMPARE(shown.pixelColor(legend), QColor(0xC0, 0xFF, 0xC0));
+        QVERIFY(QFile::exists(saveLook(&result, u"unitpractice-Form49"_s)));
+        result.hide();
+    }
+
+    // The review window keeps the ordinary frame and the taskbar, and draws no picture.
+    void reviewWindowIsAnOrdinaryWindow() {
+        t->forms().show<Form3>();
+        Form3& review = t->get<Form3>();
+        QCOMPARE(review.windowType(), Qt::Window);
+        QVERIFY(review.showsInTaskbar());
+        QVERIFY(review.picture().isNull());
     }
 
     void look() {

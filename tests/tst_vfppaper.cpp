@@ -46,9 +46,10 @@ private slots:
     void papersMeetTheirFacts() {
         QFETCH(int, set);
         const QString stem = u"src/vfppaper/content/%2/set%1"_s.arg(set, 2, 10, QLatin1Char('0'));
-        if (!QFile::exists(sourcePath(stem.arg(u"papers"_s) + u".cells"_s)))
-            QSKIP("this set's paper is not written yet");
         for (const QString& kind : {u"papers"_s, u"analyses"_s}) {
+            const QStringList missing = missingSourceFiles(
+                {stem.arg(kind) + u".cells"_s, stem.arg(kind) + u".facts"_s, stem.arg(kind) + u".quoted"_s});
+            QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u"\n"_s)));
             const CellFile& cells = kind == u"papers"_s ? vfpPapers() : vfpAnalyses();
             QStringList problems = checkCellFacts(cells, sourcePath(stem.arg(kind) + u".facts"_s));
             problems += checkQuotedLines(cells, sourcePath(stem.arg(kind) + u".quoted"_s));
@@ -79,6 +80,37 @@ private slots:
         QVERIFY(!t->isLoaded<Form17>());
         QVERIFY(t->get<Form10>().isVisible());
         QCOMPARE(t->get<Form10>().Combo1->text(), u"第1套"_s);
+    }
+
+    // The paper and the analysis shown are the chosen set's own: every line quoted for that set is
+    // there, and some of them are not in what set 1 shows, which the candidate looked at first.
+    void eachChosenSetShowsItsOwnPaperAndAnalysis_data() {
+        QTest::addColumn<int>("set");
+        for (int set : {2, 23, 40})
+            QTest::addRow("第%d套", set) << set;
+    }
+    void eachChosenSetShowsItsOwnPaperAndAnalysis() {
+        QFETCH(int, set);
+        Form17& first = openPaper(u"第1套"_s);
+        const QString firstPaper = first.Text1->text();
+        user::click(first.Command4);
+        const QString firstAnalysis = t->get<Form51>().Text1->text();
+        user::click(t->get<Form51>().Command1);
+        user::click(first.Command1);
+        settle();
+
+        Form10& sets = t->get<Form10>();
+        user::choose(sets.Combo1, u"第%1套"_s.arg(set));
+        user::click(sets.Command2);
+        Form17& paper = t->get<Form17>();
+        auto quoted = [set](const QString& kind) {
+            return sourcePath(u"src/vfppaper/content/%1/set%2.quoted"_s.arg(kind).arg(set, 2, 10, QLatin1Char('0')));
+        };
+        const QString prefix = u"%1 "_s.arg(set);
+        QStringList problems = checkShownQuotes(paper.Text1->text(), quoted(u"papers"_s), prefix, firstPaper);
+        user::click(paper.Command4);
+        problems += checkShownQuotes(t->get<Form51>().Text1->text(), quoted(u"analyses"_s), prefix, firstAnalysis);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u"\n"_s)));
     }
 
     void onlySetOneHasAMaterialFolder() {

@@ -1,5 +1,7 @@
 #include "Dialogs.h"
 
+#include "WindowStack.h"
+
 #include <QAbstractButton>
 #include <QMessageBox>
 
@@ -38,5 +40,7 @@ Dialogs::Answer MessageBoxDialogs::message(QWidget* owner, const QString& text, 
         box.setStandardButtons(QMessageBox::Ok);
         box.button(QMessageBox::Ok)->setText(u"确定"_s);
     }
+    // An empty title stays empty on the title bar; the box is then named by its message.
+    keepEmptyTitleEmpty(&box);
     return box.exec() == QMessageBox::Ok ? Answer::Ok : Answer::Cancel;
 }

@@ -1,9 +1,13 @@
 #include "Form.h"
 
+#include "platform/WindowStack.h"
+
 #include <QCloseEvent>
 #include <QCursor>
 #include <QIcon>
 #include <QMap>
+#include <QPainter>
+#include <QShowEvent>
 
 using namespace Qt::StringLiterals;
 
@@ -64,6 +68,11 @@ Form::Form(Program& program, const char* name, const FormSpec& design) : QWidget
     case Border::FixedToolWindow:
         flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
         break;
+    case Border::FixedDialog:
+        // A dialog of its own, with no owner: the window system frames it as a dialog.
+        flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                Qt::WindowCloseButtonHint;
+        break;
     case Border::None:
         flags = Qt::Tool | Qt::FramelessWindowHint;
         break;
@@ -78,6 +87,11 @@ Form::Form(Program& program, const char* name, const FormSpec& design) : QWidget
         move(twips::point(design.left, design.top));
     if (design.icon != WindowIcon::None)
         setWindowIcon(iconFor(design.icon));
+    m_showInTaskbar = design.showInTaskbar && design.border != Border::None;
+    if (design.picture) {
+        m_picturePath = QString::fromLatin1(design.picture);
+        m_picture = QPixmap(m_picturePath);
+    }
 }
 
 Form::~Form() = default;
@@ -215,6 +229,25 @@ void Form::guardTextBox(TextBox* box, Qt::MouseButton button) {
 }
 
 void Form::Form_CloseBox() { forms().unload(this); }
+
+void Form::showEvent(QShowEvent* e) {
+    // Comes before the window is mapped, every time it is shown: the window system forgets a
+    // window's taskbar state when it is hidden, and a new native window takes its title afresh.
+    if (!e->spontaneous()) {
+        keepEmptyTitleEmpty(this);
+        if (!m_showInTaskbar)
+            keepOutOfTaskbar(this);
+    }
+    QWidget::showEvent(e);
+}
+
+void Form::paintEvent(QPaintEvent* e) {
+    if (!m_picture.isNull()) {
+        QPainter painter(this);
+        painter.drawPixmap(0, 0, m_picture);
+    }
+    QWidget::paintEvent(e);
+}
 
 void Form::closeEvent(QCloseEvent* e) {
     // Only the window system closes a window; the program hides and unloads instead.

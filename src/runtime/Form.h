@@ -8,6 +8,7 @@
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QTimer>
 #include <QWidget>
 
@@ -17,10 +18,11 @@ struct Platform;
 
 // What a window is at design time.
 enum class Border {
-    FixedSingle,      // fixed size, no minimize and no maximize button
-    Sizable,          // sizable, with minimize and maximize buttons
-    FixedToolWindow,  // fixed size, close box only
-    None,             // no border and no title bar, not in the taskbar
+    FixedSingle,     // fixed size, no minimize and no maximize button
+    Sizable,         // sizable, with minimize and maximize buttons
+    FixedToolWindow, // fixed size, close box only
+    FixedDialog,     // fixed size, a dialog's frame, no minimize and no maximize button
+    None,            // no border and no title bar, not in the taskbar
 };
 enum class WindowIcon { Program, Secondary, None };
 
@@ -31,6 +33,8 @@ struct FormSpec {
     WindowIcon icon = WindowIcon::Program;
     FontSpec font{u"宋体", 9};
     bool defaultPosition = false; // placed by the window system, not at its stored place
+    bool showInTaskbar = true;    // a window with no border is never in the taskbar
+    const char* picture = nullptr; // background picture: resource path, drawn at the top left, unscaled
 };
 
 enum class Kind { Button, Label, TextBox, Combo, Option, Frame, Line, Image };
@@ -60,6 +64,11 @@ class Form : public QWidget {
 public:
     Form(Program& program, const char* name, const FormSpec& design);
     ~Form() override;
+
+    bool showsInTaskbar() const { return m_showInTaskbar; }
+    // The background picture (null when the window has none) and where it comes from.
+    const QPixmap& picture() const { return m_picture; }
+    QString picturePath() const { return m_picturePath; }
 
     // The window's load event; runs once each time the window is loaded.
     virtual void Form_Load() {}
@@ -129,8 +138,13 @@ protected:
     // Close box: unloads the window unless a window gives it a handler of its own.
     virtual void Form_CloseBox();
     void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 
 private:
     FontSpec m_font;
     bool m_unloaded = false;
+    bool m_showInTaskbar = true;
+    QString m_picturePath;
+    QPixmap m_picture;
 };

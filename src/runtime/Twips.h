@@ -8,7 +8,11 @@
 // The layouts are given in twips: 15 twips to a pixel at 96 dots per inch.
 namespace twips {
 constexpr int kPerPixel = 15;
-constexpr int px(int tw) { return (tw + kPerPixel / 2) / kPerPixel; }
+// Rounds to the nearest pixel, negative places as positive ones (a frame drawn 240 twips above its
+// window's top edge lies 16 pixels above it); 15 is odd, so no place lies half-way between two pixels.
+constexpr int px(int tw) {
+    return tw >= 0 ? (tw + kPerPixel / 2) / kPerPixel : -((-tw + kPerPixel / 2) / kPerPixel);
+}
 inline QPoint point(int x, int y) { return {px(x), px(y)}; }
 inline QSize size(int w, int h) { return {px(w), px(h)}; }
 inline QRect rect(int x, int y, int w, int h) { return {px(x), px(y), px(w), px(h)}; }

@@ -245,8 +245,13 @@ const ControlRow kForm49Controls[] = {
 
 Form49::Form49(Program& program)
     : Form(program, "Form49",
-           {.caption = u"选择题训练结果", .width = 6735, .height = 5055, .border = Border::FixedSingle,
-            .defaultPosition = true}) {
+           {.caption = u"选择题训练结果",
+            .width = 6735,
+            .height = 5055,
+            .border = Border::FixedDialog,
+            .defaultPosition = true,
+            .showInTaskbar = false,
+            .picture = ":/pictures/result-background.jpg"}) {
     build(kForm49Controls);
     Values = {ctl<Label>("Label7"), ctl<Label>("Label8"), ctl<Label>("Label9"), ctl<Label>("Label10"),
               ctl<Label>("Label11")};

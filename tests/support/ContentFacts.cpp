@@ -1,14 +1,18 @@
 #include "ContentFacts.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-QStringList fileLines(const QString& path) {
+// The lines of a file; a file that cannot be read is a problem that names it.
+QStringList fileLines(const QString& path, QStringList& problems) {
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    if (!f.open(QIODevice::ReadOnly)) {
+        problems << u"cannot read %1: %2"_s.arg(path, f.errorString());
         return {};
+    }
     QString text = QString::fromUtf8(f.readAll());
     if (text.endsWith(QLatin1Char('\n')))
         text.chop(1);
@@ -18,16 +22,28 @@ QStringList fileLines(const QString& path) {
 
 QString sourcePath(const QString& relative) { return QStringLiteral(PELLORIN_SOURCE_DIR) + u"/"_s + relative; }
 
+QStringList missingSourceFiles(const QStringList& relatives) {
+    QStringList missing;
+    for (const QString& relative : relatives)
+        if (!QFileInfo(sourcePath(relative)).isFile())
+            missing << u"missing content file "_s + sourcePath(relative);
+    return missing;
+}
+
 QStringList checkCellFacts(const CellFile& cells, const QString& factsPath, const QString& prefix) {
-    const QStringList rows = fileLines(factsPath);
-    if (rows.isEmpty())
+    QStringList problems;
+    const QStringList rows = fileLines(factsPath, problems);
+    if (!problems.isEmpty())
+        return problems;
+    if (rows.isEmpty() || rows.first().isEmpty())
         return {u"no facts in "_s + factsPath};
     const QStringList header = rows.first().split(QLatin1Char('\t'));
     const int linesAt = int(header.indexOf(u"lines"_s));
     const int charsAt = int(header.indexOf(u"characters"_s));
     // The kind of a cell is in "what" where "kind" is part of the cell's name.
     const int kindAt = int(header.contains(u"what"_s) ? header.indexOf(u"what"_s) : header.indexOf(u"kind"_s));
-    QStringList problems;
+    if (linesAt < 1)
+        return {u"no column \"lines\" after the cell's name in "_s + factsPath};
     for (const QString& row : rows.mid(1)) {
         const QStringList f = row.split(QLatin1Char('\t'));
         if (f.size() < header.size() || linesAt < 1)
@@ -62,9 +78,36 @@ QStringList checkCellFacts(const CellFile& cells, const QString& factsPath, cons
     return problems;
 }
 
+QStringList checkShownQuotes(const QString& shown, const QString& quotedPath, const QString& prefix,
+                             const QString& otherShown) {
+    QStringList problems;
+    const QStringList rows = fileLines(quotedPath, problems);
+    const QStringList lines = shown.split(u"\r\n"_s);
+    const QStringList otherLines = otherShown.split(u"\r\n"_s);
+    int quoted = 0, foreign = 0;
+    for (const QString& row : rows) {
+        const QStringList f = row.split(QLatin1Char('\t'));
+        if (f.size() < 3 || !f[0].startsWith(prefix))
+            continue;
+        const QString text = f.mid(2).join(QLatin1Char('\t'));
+        ++quoted;
+        if (!lines.contains(text))
+            problems << u"%1 line %2 is not shown: \"%3\""_s.arg(f[0], f[1], text);
+        if (!otherLines.contains(text))
+            ++foreign;
+    }
+    if (quoted == 0) {
+        if (problems.isEmpty())
+            problems << u"no quoted lines of \"%1\" in %2"_s.arg(prefix, quotedPath);
+    } else if (!otherShown.isNull() && foreign == 0) {
+        problems << u"every quoted line of \"%1\" in %2 is also in the other text"_s.arg(prefix, quotedPath);
+    }
+    return problems;
+}
+
 QStringList checkQuotedLines(const CellFile& cells, const QString& quotedPath, const QString& prefix) {
     QStringList problems;
-    for (const QString& row : fileLines(quotedPath)) {
+    for (const QString& row : fileLines(quotedPath, problems)) {
         const QStringList f = row.split(QLatin1Char('\t'));
         if (f.size() < 3 || !f[0].startsWith(prefix))
             continue;

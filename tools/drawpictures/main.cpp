@@ -52,6 +52,9 @@ QList<PictureSpec> specs()
         {"window-icon-32.png", {32, 32}, K::Png, "secondary window icon", "", windowIcon},
         {"window-icon-64.png", {64, 64}, K::Png, "secondary window icon", "", windowIcon},
         {"link-cursor.png", {32, 32}, K::Png, "link label cursor", "", linkCursor},
+        // the whole client area of the choice training result window
+        {"result-background.jpg", {449, 337}, K::Jpeg, "Form49.Picture", "选择题训练结果",
+         resultBackground},
         // pictures of the Visual FoxPro screen and the sample pictures
         {"vfp-interface.jpg", {656, 446}, K::Jpeg, "Form41.Image1",
          "Visual FoxPro6.0界面", mainWindow},

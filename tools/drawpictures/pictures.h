@@ -15,6 +15,8 @@ void menuScreen(QPainter &p, QSize s);
 void appIcon(QPainter &p, QSize s);
 void windowIcon(QPainter &p, QSize s);
 void linkCursor(QPainter &p, QSize s);
+// the background picture of the choice training result window
+void resultBackground(QPainter &p, QSize s);
 // the fingertip of the link cursor, in pixels of its 32 x 32 picture
 inline constexpr int kCursorHotX = 9;
 inline constexpr int kCursorHotY = 1;

@@ -352,4 +352,71 @@ void linkCursor(QPainter &p, QSize)
     p.restore();
 }
 
+void resultBackground(QPainter &p, QSize s)
+{
+    // The result window's labels and buttons lie over every part of this picture, so it stays
+    // pale and quiet: a soft sheet of squared paper, a faint answer card along the edges and the
+    // outline of a pie of right, wrong and undone answers where the statistics leave room.
+    const int w = s.width();
+    const int h = s.height();
+    QLinearGradient sheet(0, 0, w, h);
+    sheet.setColorAt(0, QColor(244, 250, 246));
+    sheet.setColorAt(1, QColor(228, 240, 250));
+    p.fillRect(QRect(QPoint(0, 0), s), sheet);
+
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(QColor(60, 120, 170, 22));
+    for (int x = 8; x < w; x += 16)
+        p.drawLine(x, 0, x, h);
+    for (int y = 8; y < h; y += 16)
+        p.drawLine(0, y, w, y);
+    glow(p, QPointF(w * 0.86, h * 0.12), 130, QColor(255, 255, 255, 150));
+    glow(p, QPointF(w * 0.08, h * 0.92), 110, QColor(200, 236, 210, 90));
+
+    // the answer card: numbered cells along the top and bottom edges, red for right, blue for
+    // wrong, blank for undone, as the legend of the window tells
+    p.setFont(kit::ui(8));
+    const QColor right(200, 60, 60, 95), wrong(40, 80, 200, 95), cellEdge(90, 130, 160, 60);
+    int n = 1;
+    // inside the outer frame line the window draws around its controls
+    for (int row : {6, h - 19}) {
+        for (int x = 7; x + 12 <= w - 7; x += 14, ++n) {
+            const QRect cell(x, row, 12, 12);
+            p.setPen(cellEdge);
+            p.setBrush(QColor(255, 255, 255, 120));
+            p.drawRect(cell);
+            if (n % 7 == 3 || n % 11 == 5)
+                continue; // not done
+            p.setPen(n % 5 == 2 ? wrong : right);
+            p.drawText(cell, Qt::AlignCenter, QString::number(n % 100));
+        }
+    }
+
+    // a pie of the three counts, right of the value labels
+    const QRectF pie(w - 150, 58, 104, 104);
+    struct Slice { int degrees; QColor fill; };
+    const Slice slices[] = {{234, QColor(226, 120, 110, 70)}, {82, QColor(110, 140, 226, 70)},
+                            {44, QColor(190, 196, 200, 80)}};
+    int start = 90 * 16;
+    for (const Slice &slice : slices) {
+        p.setPen(QPen(QColor(90, 110, 130, 90), 1.2));
+        p.setBrush(slice.fill);
+        p.drawPie(pie, start, -slice.degrees * 16);
+        start -= slice.degrees * 16;
+    }
+    p.setBrush(QColor(255, 255, 255, 150));
+    p.setPen(QPen(QColor(90, 110, 130, 70), 1));
+    p.drawEllipse(pie.center(), 22, 22);
+    // a tick in the middle of the pie
+    p.setPen(QPen(QColor(200, 60, 60, 120), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    QPainterPath tick;
+    tick.moveTo(pie.center() + QPointF(-10, 0));
+    tick.lineTo(pie.center() + QPointF(-3, 8));
+    tick.lineTo(pie.center() + QPointF(11, -9));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(tick);
+    p.restore();
+}
+
 } // namespace pictures
