@@ -1,12 +1,9 @@
 #include "support/TestProgram.h"
 
-<<<<<<< HEAD
 #include "app/Form59.h"
 #include "mockexam/Form10.h"
 #include "mockexam/Form47.h"
-=======
 #include "platform/Dialogs.h"
->>>>>>> i12a
 #include "platform/DriveMap.h"
 #include "platform/Files.h"
 #include "platform/Shell.h"
@@ -17,8 +14,10 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-<<<<<<< HEAD
+#include <QMessageBox>
 #include <QScopeGuard>
+#include <QTimer>
+#include <QWindow>
 
 #include <optional>
 
@@ -26,11 +25,6 @@
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
-=======
-#include <QMessageBox>
-#include <QTimer>
-#include <QWindow>
->>>>>>> i12a
 
 using namespace Qt::StringLiterals;
 
