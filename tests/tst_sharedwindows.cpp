@@ -166,8 +166,8 @@ private slots:
         QVERIFY(f->popmenu->isVisible());
         QCOMPARE(f->popmenu->actions().size(), 1);
         QCOMPARE(f->neirong->text(), notice);
-        f->neirong->trigger();
-        f->popmenu->hide();
+        user::chooseFromMenu(f->popmenu, f->neirong);
+        QTRY_VERIFY(!f->popmenu->isVisible());
         QCOMPARE(box->text(), before);
         QVERIFY(box->isEnabled());
     }

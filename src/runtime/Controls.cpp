@@ -1,5 +1,6 @@
 #include "Controls.h"
 
+#include "Fonts.h"
 #include "Twips.h"
 
 #include <QAbstractItemView>
@@ -11,6 +12,9 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QSyntaxHighlighter>
+#include <QtMath>
 
 using namespace Qt::StringLiterals;
 
@@ -20,9 +24,34 @@ QString forDisplay(QString s) {
     s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return s;
 }
+
+// Keeps every character of a text box in its 宋体 columns (fonts::columnFormats), so that tables laid
+// out with blanks stay in line. The spacing lives in the layout's own formats, not in the text: what the
+// box reads back is untouched, and typed text gets its columns as it comes.
+class ColumnKeeper : public QSyntaxHighlighter {
+public:
+    explicit ColumnKeeper(QPlainTextEdit* box) : QSyntaxHighlighter(box->document()), m_box(box) {
+        box->installEventFilter(this);
+    }
+
+protected:
+    void highlightBlock(const QString& text) override {
+        for (const QTextLayout::FormatRange& r : fonts::columnFormats(text, m_box->font()))
+            setFormat(r.start, r.length, r.format);
+    }
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched == m_box && e->type() == QEvent::FontChange)
+            rehighlight();
+        return QSyntaxHighlighter::eventFilter(watched, e);
+    }
+
+private:
+    QPlainTextEdit* m_box;
+};
 } // namespace
 
 TextBox::TextBox(QWidget* parent) : QPlainTextEdit(parent) {
+    new ColumnKeeper(this);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
@@ -80,6 +109,68 @@ Label::Label(QWidget* parent) : QLabel(parent) {
 void Label::setCaption(const QString& c) {
     m_caption = c;
     setText(forDisplay(c));
+}
+
+qreal Label::layOutCaption(QTextLayout& layout, qreal width) const {
+    QString shown = text();
+    shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    const QFont f = font();
+    QTextOption option(QStyle::visualAlignment(layoutDirection(), alignment()) & Qt::AlignHorizontal_Mask);
+    option.setWrapMode(wordWrap() ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    layout.setText(shown);
+    layout.setFont(f);
+    layout.setTextOption(option);
+    layout.setFormats(fonts::columnFormats(shown, f));
+    const int pitch = fonts::linePitch(f);
+    const qreal baseline = fonts::baselineInLine(f);
+    qreal top = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, top + baseline - line.ascent()));
+        top += pitch;
+    }
+    layout.endLayout();
+    return top;
+}
+
+QMargins Label::captionMargins() const {
+    const QRect inside = contentsRect();
+    return QMargins(inside.left(), inside.top(), width() - 1 - inside.right(), height() - 1 - inside.bottom()) +
+           margin();
+}
+
+QSize Label::sizeHint() const {
+    QTextLayout layout;
+    const QMargins frame = captionMargins();
+    const qreal height = layOutCaption(layout, wordWrap() ? qMax(0, width() - frame.left() - frame.right()) : 1e6);
+    qreal widest = 0;
+    for (int i = 0; i < layout.lineCount(); ++i)
+        widest = qMax(widest, layout.lineAt(i).naturalTextWidth());
+    return QSize(qCeil(widest), qCeil(height)).grownBy(frame);
+}
+
+int Label::heightForWidth(int w) const {
+    QTextLayout layout;
+    const QMargins frame = captionMargins();
+    return qCeil(layOutCaption(layout, qMax(0, w - frame.left() - frame.right()))) + frame.top() + frame.bottom();
+}
+
+void Label::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    drawFrame(&painter);
+    const QRect inside = rect() - captionMargins();
+    QTextLayout layout;
+    const qreal height = layOutCaption(layout, inside.width());
+    qreal top = inside.top();
+    // Whole pixels: a baseline between two rows would blur the caption and push it a row down.
+    if (alignment() & Qt::AlignVCenter)
+        top += qFloor((inside.height() - height) / 2);
+    else if (alignment() & Qt::AlignBottom)
+        top += qFloor(inside.height() - height);
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
+    painter.setClipRect(inside);
+    layout.draw(&painter, QPointF(inside.left(), top));
 }
 
 void Label::mousePressEvent(QMouseEvent* e) {
@@ -195,19 +286,19 @@ Frame::Frame(QWidget* parent) : QGroupBox(parent) {}
 LineControl::LineControl(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
 
 void LineControl::setLine(QPoint from, QPoint to, int width, unsigned colour) {
-    m_from = from;
-    m_to = to;
     m_width = width;
     m_colour = colour;
     const int pad = width;
     setGeometry(QRect(from, to).normalized().adjusted(-pad, -pad, pad, pad));
+    m_from = from - pos();
+    m_to = to - pos();
     update();
 }
 
 void LineControl::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setPen(QPen(toQColor(m_colour), m_width));
-    p.drawLine(m_from - pos(), m_to - pos());
+    p.drawLine(m_from, m_to);
 }
 
 ImageControl::ImageControl(QWidget* parent) : QLabel(parent) { setAlignment(Qt::AlignLeft | Qt::AlignTop); }

@@ -70,8 +70,9 @@ public:
     // The usual way out of a window: hide it, then unload it.
     void hideAndUnload();
 
-    // A menu bar above the client area, as the old toolkit's: the controls keep their places below it
-    // and the window grows by its height.
+    // A menu bar above the client area, as the old toolkit's: as high as its menus' titles, as wide as
+    // the window. The controls keep their places below it and the window grows by its height. Called
+    // once the controls are built; the bar follows its menus as they are added.
     QMenuBar* addMenuBar();
 
     Program& app;
@@ -129,8 +130,14 @@ protected:
     // Close box: unloads the window unless a window gives it a handler of its own.
     virtual void Form_CloseBox();
     void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
+    // Sizes the menu bar to its menus and the window's width, and moves the client area below it.
+    void placeMenuBar(bool growWindow);
+
     FontSpec m_font;
     bool m_unloaded = false;
+    QMenuBar* m_menuBar = nullptr;
+    int m_menuBarHeight = 0; // what the controls have been moved down by
 };

@@ -8,6 +8,8 @@
 #include "runtime/Program.h"
 
 #include <QList>
+#include <QMenu>
+#include <QMenuBar>
 
 using namespace Qt::StringLiterals;
 #include <QDir>
@@ -110,6 +112,10 @@ void choose(ComboBox* combo, const QString& entry);
 void type(ComboBox* combo, const QString& text);
 void closeBox(QWidget* window);
 void rightPress(TextBox* box);
+// Clicks an item of a menu that is open.
+void chooseFromMenu(QMenu* menu, QAction* item);
+// Clicks a menu's title on the window's menu bar, waits for the menu to open, then clicks the item.
+void chooseFromMenuBar(QMenuBar* bar, QMenu* menu, QAction* item);
 } // namespace user
 
 // Lets deferred deletions happen, as the event loop would between two events.
