@@ -180,8 +180,8 @@ QStringList captionProblems(QWidget* window) {
         const QFontMetricsF fm(b->font());
         const QRect ink = styledInk(fm, box, Qt::AlignCenter | Qt::TextShowMnemonic, b->text());
         const int em = emPixels(b->font());
-        if (songLineCount(b->text(), em, b->width(), false) * em > b->height())
-            continue;
+        if (em > b->height() || songWidth(shownText(b->text()), em) > b->width())
+            continue; // cut in the original too
         if (!b->rect().contains(ink))
             problems << u"%1 \"%2\": ink %3,%4 %5x%6 outside %7x%8"_s.arg(where(b), b->text())
                             .arg(ink.x())
@@ -199,9 +199,8 @@ QStringList captionProblems(QWidget* window) {
         opt.text = o->text();
         const QRect box = o->style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, o);
         const int em = emPixels(o->font());
-        if (songLineCount(o->text(), em, o->width() - box.left(), false) * em > o->height() ||
-            songWidth(o->text(), em) > o->width() - box.left())
-            continue;
+        if (em > o->height() || songWidth(shownText(o->text()), em) > o->width() - box.left())
+            continue; // cut in the original too
         const QFontMetricsF fm(o->font());
         const QRect ink = styledInk(fm, box, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, o->text());
         if (!o->rect().contains(ink))
@@ -223,6 +222,9 @@ QStringList captionProblems(QWidget* window) {
         opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
         opt.textAlignment = g->alignment();
         const QRect box = g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g);
+        const int em = emPixels(g->font());
+        if (em > g->height() || songWidth(shownText(g->title()), em) > g->width())
+            continue; // cut in the original too
         const QFontMetricsF fm(g->font());
         const QRect ink = styledInk(fm, box, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, g->title());
         if (!g->rect().contains(ink))
@@ -526,10 +528,12 @@ private slots:
         QTest::addColumn<bool>("sqlServer");
         QTest::addColumn<QString>("chapter");
         QTest::addColumn<QString>("section");
-        for (const CatalogueSection& s : studyCatalogue())
-            if (s.chapter.size() >= 9 && s.section == catalogueChapter(s.chapter)->section)
-                QTest::addRow("%s", qPrintable(s.chapter))
+        for (const CatalogueSection& s : studyCatalogue()) {
+            const bool longChapter = s.chapter.size() >= 9 && s.section == catalogueChapter(s.chapter)->section;
+            if (longChapter || s.section.size() >= 11)
+                QTest::addRow("%s %s", qPrintable(s.chapter), qPrintable(s.section))
                     << (s.database == ExamDatabase::SqlServer) << s.chapter << s.section;
+        }
     }
     void exerciseWindowsUnderTheLongestCaptions() {
         QFETCH(bool, sqlServer);
@@ -540,32 +544,49 @@ private slots:
         user::click(study().Command2);
         Form* exercise = t->isLoaded<Form7>() ? static_cast<Form*>(&t->get<Form7>()) : &t->get<Form40>();
         QVERIFY(exercise->isVisible());
-        Label* label5 = exercise->findChild<Label*>(u"Label5"_s);
-        QCOMPARE(label5->caption(), chapter);
-        saveLook(exercise, u"look-%1-%2"_s.arg(exercise->objectName(), chapter));
+        QCOMPARE(exercise->findChild<Label*>(u"Label5"_s)->caption(), chapter);
+        QCOMPARE(exercise->findChild<Label*>(u"Label4"_s)->caption(), section);
+        saveLook(exercise, u"look-%1-%2-%3"_s.arg(exercise->objectName(), chapter, section));
         const QStringList problems = captionProblems(exercise);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u"\n"_s)));
     }
 
+    // The paper windows' help menu: the candidate sees 帮助 on the menu bar and opens it with the mouse;
+    // the controls keep their places below the bar, which spans the window however wide it is.
     void helpMenusOpenWithTheMouse_data() {
         QTest::addColumn<QString>("window");
-        QTest::newRow("Form16") << u"Form16"_s;
-        QTest::newRow("Form17") << u"Form17"_s;
-        QTest::newRow("Form36") << u"Form36"_s;
+        QTest::addColumn<int>("designHeight"); // twips
+        QTest::newRow("Form16") << u"Form16"_s << 6420;
+        QTest::newRow("Form17") << u"Form17"_s << 6570;
+        QTest::newRow("Form36") << u"Form36"_s << 6120;
     }
     void helpMenusOpenWithTheMouse() {
         QFETCH(QString, window);
+        QFETCH(int, designHeight);
         t->dialogs.expect(3);
         Form* f = showWindow(window);
         QVERIFY(f);
-        if (auto* p = qobject_cast<Form16*>(f))
-            openHelp(*p);
+        QMenuBar* bar = f->findChild<QMenuBar*>();
+        QVERIFY(bar);
+        QVERIFY(bar->height() > 0);
+        QCOMPARE(f->height(), twips::px(designHeight) + bar->height());
+        QCOMPARE(f->findChild<Frame*>(u"Frame1"_s)->pos(), QPoint(8, 8 + bar->height()));
+        if (auto* p16 = qobject_cast<Form16*>(f))
+            openHelp(*p16);
         else if (auto* p17 = qobject_cast<Form17*>(f))
             openHelp(*p17);
         else
             openHelp(*qobject_cast<Form36*>(f));
         QVERIFY(t->get<Form19>().isVisible());
         QVERIFY(t->get<Form19>().Label1->caption().startsWith(u"（1）"_s));
+        f->showMaximized();
+        QTRY_VERIFY(f->width() > twips::px(9870));
+        QStringList problems = menuBarProblems(f);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u"\n"_s)));
+        f->showNormal();
+        f->resize(f->width() - 100, f->height());
+        problems = menuBarProblems(f);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u"\n"_s)));
     }
 
     // The ruled tables of the study texts are laid out with blanks for 宋体: a cell starts at the same
@@ -595,7 +616,7 @@ private slots:
             if (isRule(b.text()))
                 rules << b.blockNumber();
         QStringList problems;
-        int tables = 0;
+        QStringList rows; // every table row checked
         QMap<int, QMap<int, QString>> columns; // 宋体 column → pixel x → the row that put it there
         auto checkTable = [&] {
             for (auto c = columns.cbegin(); c != columns.cend(); ++c) {
@@ -609,9 +630,8 @@ private slots:
             columns.clear();
         };
         for (int r = 0; r + 1 < rules.size(); ++r) {
-            if (rules[r + 1] - rules[r] > 12) {
+            if (rules[r + 1] - rules[r] > 12) { // prose between two tables
                 checkTable();
-                ++tables;
                 continue;
             }
             for (int n = rules[r] + 1; n < rules[r + 1]; ++n) {
@@ -619,6 +639,7 @@ private slots:
                 box->document()->documentLayout()->blockBoundingRect(b);
                 QTextLayout* layout = b.layout();
                 const QString text = b.text();
+                rows << text;
                 int column = 0;
                 for (int i = 0; i < text.size(); ++i) {
                     if (text[i] != QLatin1Char(' ') && (i == 0 || text[i - 1] == QLatin1Char(' '))) {
@@ -631,6 +652,17 @@ private slots:
             }
         }
         checkTable();
+        // A picture of the first table, and of the one with the middle dots.
+        const QString shown = rows.filter(QChar(0x00B7)).value(0, rows.value(0));
+        if (!shown.isEmpty()) {
+            box->setTextCursor(doc->find(shown));
+            box->centerCursor();
+            saveLook(&study(), u"look-Form2-%1"_s.arg(section));
+        }
+        if (section == u"数据与数据运算"_s) { // the table of the macro operator, 表1.7
+            QVERIFY(!rows.filter(u"&与·"_s).isEmpty());
+            QVERIFY(!rows.filter(u"[·<字符型表达式>]"_s).isEmpty());
+        }
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u"\n"_s)));
     }
 };
