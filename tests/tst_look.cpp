@@ -148,6 +148,18 @@ QString where(QWidget* w) {
     return w->window()->objectName() + u"."_s + w->objectName();
 }
 
+QString inkProblem(QWidget* w, const QString& caption, const QRect& ink, const QRect& room) {
+    return u"%1 \"%2\": its ink %3,%4 %5x%6 leaves the room %7,%8 %9x%10"_s.arg(where(w), caption)
+        .arg(ink.x())
+        .arg(ink.y())
+        .arg(ink.width())
+        .arg(ink.height())
+        .arg(room.x())
+        .arg(room.y())
+        .arg(room.width())
+        .arg(room.height());
+}
+
 // Every caption of the window that fits its control in the original faces must fit here, whole.
 QStringList captionProblems(QWidget* window) {
     QStringList problems;
@@ -161,14 +173,7 @@ QStringList captionProblems(QWidget* window) {
             continue; // cut in the original too
         const QRect ink = labelInk(l);
         if (!inside.contains(ink))
-            problems << u"%1 \"%2\": ink %3,%4 %5x%6 outside %7x%8 (%9 lines in 宋体)"_s.arg(where(l), l->text())
-                            .arg(ink.x())
-                            .arg(ink.y())
-                            .arg(ink.width())
-                            .arg(ink.height())
-                            .arg(inside.width())
-                            .arg(inside.height())
-                            .arg(songLines);
+            problems << inkProblem(l, l->text(), ink, inside);
     }
     for (QPushButton* b : window->findChildren<QPushButton*>()) {
         if (b->text().isEmpty())
@@ -183,13 +188,7 @@ QStringList captionProblems(QWidget* window) {
         if (em > b->height() || songWidth(shownText(b->text()), em) > b->width())
             continue; // cut in the original too
         if (!b->rect().contains(ink))
-            problems << u"%1 \"%2\": ink %3,%4 %5x%6 outside %7x%8"_s.arg(where(b), b->text())
-                            .arg(ink.x())
-                            .arg(ink.y())
-                            .arg(ink.width())
-                            .arg(ink.height())
-                            .arg(b->width())
-                            .arg(b->height());
+            problems << inkProblem(b, b->text(), ink, b->rect());
     }
     for (QRadioButton* o : window->findChildren<QRadioButton*>()) {
         if (o->text().isEmpty())
@@ -204,13 +203,7 @@ QStringList captionProblems(QWidget* window) {
         const QFontMetricsF fm(o->font());
         const QRect ink = styledInk(fm, box, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, o->text());
         if (!o->rect().contains(ink))
-            problems << u"%1 \"%2\": ink %3,%4 %5x%6 outside %7x%8"_s.arg(where(o), o->text())
-                            .arg(ink.x())
-                            .arg(ink.y())
-                            .arg(ink.width())
-                            .arg(ink.height())
-                            .arg(o->width())
-                            .arg(o->height());
+            problems << inkProblem(o, o->text(), ink, o->rect());
     }
     for (QGroupBox* g : window->findChildren<QGroupBox*>()) {
         if (g->title().isEmpty())
@@ -228,13 +221,7 @@ QStringList captionProblems(QWidget* window) {
         const QFontMetricsF fm(g->font());
         const QRect ink = styledInk(fm, box, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, g->title());
         if (!g->rect().contains(ink))
-            problems << u"%1 \"%2\": ink %3,%4 %5x%6 outside %7x%8"_s.arg(where(g), g->title())
-                            .arg(ink.x())
-                            .arg(ink.y())
-                            .arg(ink.width())
-                            .arg(ink.height())
-                            .arg(g->width())
-                            .arg(g->height());
+            problems << inkProblem(g, g->title(), ink, g->rect());
     }
     return problems;
 }
@@ -250,21 +237,28 @@ QStringList menuBarProblems(QWidget* window) {
         if (bar->width() != window->width())
             problems
                 << u"%1 is %2 px wide in a window %3 px wide"_s.arg(where(bar)).arg(bar->width()).arg(window->width());
-        const int content =
-            bar->heightForWidth(bar->width()) > 0 ? bar->heightForWidth(bar->width()) : bar->sizeHint().height();
+        const int content = bar->sizeHint().height(); // its titles laid out over the window's width
         if (bar->height() < content)
             problems << u"%1 is %2 px high, its menus need %3"_s.arg(where(bar)).arg(bar->height()).arg(content);
         for (QAction* a : bar->actions())
             if (!bar->rect().contains(bar->actionGeometry(a)))
                 problems << u"%1: %2 lies outside the bar"_s.arg(where(bar), a->text());
-        for (QWidget* w : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (w != bar && !w->isWindow() && !qobject_cast<LineControl*>(w) && w->geometry().top() < bar->height())
+        for (QWidget* w : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            auto* line = qobject_cast<LineControl*>(w);
+            const int top = line ? qMin(line->from().y(), line->to().y()) : w->y();
+            if (w != bar && !w->isWindow() && top < bar->height())
                 problems << u"%1 lies under the menu bar"_s.arg(where(w));
+        }
     }
     return problems;
 }
 
 } // namespace
+
+template <class T> Form* shownWindow(TestProgram& p) {
+    p.forms().show<T>();
+    return &p.get<T>();
+}
 
 class Tst_look : public QObject {
     Q_OBJECT
@@ -288,142 +282,22 @@ class Tst_look : public QObject {
             user::click(t->get<Form47>().Command4);
             user::click(t->get<Form10>().Command2);
         };
-        static const QMap<QString, std::function<Form*(TestProgram&)>> direct = {
-            {u"Form1"_s,
-             [](TestProgram& p) -> Form* {
-                 p.forms().show<Form1>();
-                 return &p.get<Form1>();
-             }},
-            {u"Form3"_s,
-             [](TestProgram& p) -> Form* {
-                 p.forms().show<Form3>();
-                 return &p.get<Form3>();
-             }},
-            {u"Form4"_s,
-             [](TestProgram& p) -> Form* {
-                 p.forms().show<Form4>();
-                 return &p.get<Form4>();
-             }},
-            {u"Form6"_s,
-             [](TestProgram& p) -> Form* {
-                 p.forms().show<Form6>();
-                 return &p.get<Form6>();
-             }},
-            {u"Form8"_s,
-             [](TestProgram& p) -> Form* {
-                 p.forms().show<Form8>();
-                 return &p.get<Form8>();
-             }},
-            {u"Form9"_s,
-             [](TestProgram& p) -> Form* {
-                 p.forms().show<Form9>();
-                 return &p.get<Form9>();
-             }},
-            {u"Form13"_s,
-             [](TestProgram& p) -> Form* {
-                 p.forms().show<Form13>();
-                 return &p.get<Form13>();
-             }},
-            {u"Form18"_s,
-             [](TestProgram& p) -> Form* {
-                 p.forms().show<Form18>();
-                 return &p.get<Form18>();
-             }},
-            {u"Form20"_s,
-             [](TestProgram& p) -> Form* {
-                 p.forms().show<Form20>();
-                 return &p.get<Form20>();
-             }},
-            {u"Form21"_s,
-             [](TestProgram& p) -> Form* {
-                 p.forms().show<Form21>();
-                 return &p.get<Form21>();
-             }},
-            {u"Form30"_s,
-             [](TestProgram& p) -> Form* {
-                 p.forms().show<Form30>();
-                 return &p.get<Form30>();
-             }},
-            {u"Form31"_s,
-             [](TestProgram& p) -> Form* {
-                 p.forms().show<Form31>();
-                 return &p.get<Form31>();
-             }},
-            {u"Form41"_s,
-             [](TestProgram& p) -> Form* {
-                 p.forms().show<Form41>();
-                 return &p.get<Form41>();
-             }},
-            {u"Form42"_s,
-             [](TestProgram& p) -> Form* {
-                 p.forms().show<Form42>();
-                 return &p.get<Form42>();
-             }},
-            {u"Form43"_s,
-             [](TestProgram& p) -> Form* {
-                 p.forms().show<Form43>();
-                 return &p.get<Form43>();
-             }},
-            {u"Form44"_s,
-             [](TestProgram& p) -> Form* {
-                 p.forms().show<Form44>();
-                 return &p.get<Form44>();
-             }},
-            {u"Form45"_s,
-             [](TestProgram& p) -> Form* {
-                 p.forms().show<Form45>();
-                 return &p.get<Form45>();
-             }},
-            {u"Form46"_s,
-             [](TestProgram& p) -> Form* {
-                 p.forms().show<Form46>();
-                 return &p.get<Form46>();
-             }},
-            {u"Form48"_s,
-             [](TestProgram& p) -> Form* {
-                 p.forms().show<Form48>();
-                 return &p.get<Form48>();
-             }},
-            {u"Form49"_s,
-             [](TestProgram& p) -> Form* {
-                 p.forms().show<Form49>();
-                 return &p.get<Form49>();
-             }},
-            {u"Form50"_s,
-             [](TestProgram& p) -> Form* {
-                 p.forms().show<Form50>();
-                 return &p.get<Form50>();
-             }},
-            {u"Form56"_s,
-             [](TestProgram& p) -> Form* {
-                 p.forms().show<Form56>();
-                 return &p.get<Form56>();
-             }},
-            {u"Form57"_s,
-             [](TestProgram& p) -> Form* {
-                 p.forms().show<Form57>();
-                 return &p.get<Form57>();
-             }},
-            {u"Form58"_s,
-             [](TestProgram& p) -> Form* {
-                 p.forms().show<Form58>();
-                 return &p.get<Form58>();
-             }},
-            {u"Form62"_s,
-             [](TestProgram& p) -> Form* {
-                 p.forms().show<Form62>();
-                 return &p.get<Form62>();
-             }},
-            {u"Form66"_s,
-             [](TestProgram& p) -> Form* {
-                 p.forms().show<Form66>();
-                 return &p.get<Form66>();
-             }},
-            {u"Form67"_s,
-             [](TestProgram& p) -> Form* {
-                 p.forms().show<Form67>();
-                 return &p.get<Form67>();
-             }},
+        // Windows no road of the program leads to, and windows that only need showing.
+        static const QMap<QString, Form* (*)(TestProgram&)> direct = {
+            {u"Form1"_s, &shownWindow<Form1>},   {u"Form3"_s, &shownWindow<Form3>},
+            {u"Form4"_s, &shownWindow<Form4>},   {u"Form6"_s, &shownWindow<Form6>},
+            {u"Form8"_s, &shownWindow<Form8>},   {u"Form9"_s, &shownWindow<Form9>},
+            {u"Form13"_s, &shownWindow<Form13>}, {u"Form18"_s, &shownWindow<Form18>},
+            {u"Form20"_s, &shownWindow<Form20>}, {u"Form21"_s, &shownWindow<Form21>},
+            {u"Form30"_s, &shownWindow<Form30>}, {u"Form31"_s, &shownWindow<Form31>},
+            {u"Form41"_s, &shownWindow<Form41>}, {u"Form42"_s, &shownWindow<Form42>},
+            {u"Form43"_s, &shownWindow<Form43>}, {u"Form44"_s, &shownWindow<Form44>},
+            {u"Form45"_s, &shownWindow<Form45>}, {u"Form46"_s, &shownWindow<Form46>},
+            {u"Form48"_s, &shownWindow<Form48>}, {u"Form49"_s, &shownWindow<Form49>},
+            {u"Form50"_s, &shownWindow<Form50>}, {u"Form56"_s, &shownWindow<Form56>},
+            {u"Form57"_s, &shownWindow<Form57>}, {u"Form58"_s, &shownWindow<Form58>},
+            {u"Form62"_s, &shownWindow<Form62>}, {u"Form66"_s, &shownWindow<Form66>},
+            {u"Form67"_s, &shownWindow<Form67>},
         };
         if (direct.contains(name))
             return direct[name](*t);
@@ -513,7 +387,6 @@ private slots:
     }
     void everyWindow() {
         QFETCH(QString, window);
-        t->dialogs.expect(3); // folders that cannot be made are reported; not the matter here
         Form* f = showWindow(window);
         QVERIFY(f);
         QVERIFY(f->isVisible());
@@ -563,7 +436,6 @@ private slots:
     void helpMenusOpenWithTheMouse() {
         QFETCH(QString, window);
         QFETCH(int, designHeight);
-        t->dialogs.expect(3);
         Form* f = showWindow(window);
         QVERIFY(f);
         QMenuBar* bar = f->findChild<QMenuBar*>();
@@ -616,7 +488,7 @@ private slots:
             if (isRule(b.text()))
                 rules << b.blockNumber();
         QStringList problems;
-        QStringList rows; // every table row checked
+        QStringList rows;                      // every table row checked
         QMap<int, QMap<int, QString>> columns; // 宋体 column → pixel x → the row that put it there
         auto checkTable = [&] {
             for (auto c = columns.cbegin(); c != columns.cend(); ++c) {

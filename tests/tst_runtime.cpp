@@ -193,6 +193,7 @@ private slots:
         QTest::newRow("lone LF") << u"甲\n乙"_s << 2;
         QTest::newRow("lone CR") << u"甲\r乙"_s << 2;
         QTest::newRow("trailing blanks") << u"  表  \r\n    "_s << 2;
+        QTest::newRow("symbols") << u"&与·\n“×”"_s << 2;
     }
     void textBoxReadsBackExactlyWhatWasSet() {
         QFETCH(QString, text);
@@ -201,6 +202,8 @@ private slots:
         box->setText(text);
         QCOMPARE(box->text(), text);
         QCOMPARE(box->document()->blockCount(), displayedLines);
+        box->setFont(fonts::make(fonts::Song, 14.25)); // laid out afresh, read back the same
+        QCOMPARE(box->text(), text);
     }
 
     void typingIntoATextBoxGivesCrLfText() {
@@ -331,9 +334,9 @@ private slots:
         QFETCH(double, points);
         QFETCH(QString, text);
         Alpha& a = t->get<Alpha>();
-        a.Box->setFont(fonts::make(fonts::Song, points));
         a.Box->resize(2000, 200); // no wrapping
         a.Box->setText(text);
+        a.Box->setFont(fonts::make(fonts::Song, points)); // the text is laid out again in the new face
         QCOMPARE(a.Box->text(), text);
         const qreal column = QFontMetricsF(a.Box->font()).horizontalAdvance(u"0"_s);
         QCOMPARE(column * 2, QFontMetricsF(a.Box->font()).horizontalAdvance(u"中"_s));
@@ -352,6 +355,8 @@ private slots:
             }
         };
         checkColumns();
+        if (QTest::currentTestFailed())
+            return;
         // What the candidate types gets its columns too.
         t->forms().showForm(a);
         a.Box->setFocus();

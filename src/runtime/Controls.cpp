@@ -40,8 +40,12 @@ protected:
             setFormat(r.start, r.length, r.format);
     }
     bool eventFilter(QObject* watched, QEvent* e) override {
-        if (watched == m_box && e->type() == QEvent::FontChange)
+        if (watched == m_box && e->type() == QEvent::FontChange) {
+            // A new face, new spacing. The document reports it as changed content, which the box would take
+            // for typing and read back with its line breaks made CR LF; nothing was typed.
+            const QSignalBlocker quiet(m_box->document());
             rehighlight();
+        }
         return QSyntaxHighlighter::eventFilter(watched, e);
     }
 

@@ -66,7 +66,6 @@ private:
     // The frame and the margin around the caption.
     QMargins captionMargins() const;
 
-private:
     QString m_caption;
     bool m_pressed = false;
 };

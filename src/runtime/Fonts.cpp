@@ -4,8 +4,8 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QHash>
-#include <QtMath>
 #include <QStringList>
+#include <QtMath>
 
 namespace fonts {
 namespace {
@@ -55,6 +55,7 @@ QFont make(const QString& face, double points, bool bold, bool underline) {
     f.setStyleHint(face == Hei ? QFont::SansSerif : QFont::TypeWriter);
     return f;
 }
+
 int linePitch(const QFont& font) { return QFontInfo(font).pixelSize(); }
 
 qreal baselineInLine(const QFont& font) { return qCeil(linePitch(font) * 7 / 8.0); }
