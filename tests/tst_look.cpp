@@ -29,8 +29,6 @@
 #include <QTextBlock>
 #include <QTextLayout>
 
-#include <functional>
-
 using namespace Qt::StringLiterals;
 
 // How every window looks to the candidate: every window once, with its picture written under the build
@@ -524,7 +522,7 @@ private slots:
             }
         }
         checkTable();
-        // A picture of the first table, and of the one with the middle dots.
+        // A picture of the text at a table row with a middle dot, where there is one, else at its first table.
         const QString shown = rows.filter(QChar(0x00B7)).value(0, rows.value(0));
         if (!shown.isEmpty()) {
             box->setTextCursor(doc->find(shown));

@@ -78,7 +78,10 @@ int columns(char32_t c) {
     }
 }
 
-bool isColumnFace(const QFont& font) { return font.family().compare(monoFamily(), Qt::CaseInsensitive) == 0; }
+bool isColumnFace(const QFont& font) {
+    // The face in use, also for a font that names 宋体 itself and reaches the face by substitution.
+    return QFontInfo(font).family().compare(monoFamily(), Qt::CaseInsensitive) == 0;
+}
 
 QList<QTextLayout::FormatRange> columnFormats(const QString& text, const QFont& font) {
     QList<QTextLayout::FormatRange> out;
