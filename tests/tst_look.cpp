@@ -477,6 +477,7 @@ private slots:
         chooseSection(sqlServer, chapter, section);
         TextBox* box = study().Text1;
         QTextDocument* doc = box->document();
+        const qreal blank = QFontMetricsF(box->font()).horizontalAdvance(QLatin1Char(' '));
         auto isRule = [](const QString& line) {
             const QString s = line.trimmed();
             return s.size() >= 10 && s.count(QLatin1Char('-')) == s.size();
@@ -513,9 +514,12 @@ private slots:
                 int column = 0;
                 for (int i = 0; i < text.size(); ++i) {
                     if (text[i] != QLatin1Char(' ') && (i == 0 || text[i - 1] == QLatin1Char(' '))) {
+                        // A cell starts where the blank before it ends (a narrow symbol may stand inside its
+                        // columns, away from the cell's edge, as in 宋体).
                         const QTextLine line = layout->lineForTextPosition(i);
-                        if (line.lineNumber() == 0)
-                            columns[column][qRound(line.cursorToX(i))] = text.trimmed();
+                        const qreal x = i == 0 ? line.cursorToX(0) : line.cursorToX(i - 1) + blank;
+                        if (line.lineNumber() == 0 && layout->lineForTextPosition(qMax(0, i - 1)).lineNumber() == 0)
+                            columns[column][qRound(x)] = text.trimmed();
                     }
                     column += isAscii(text[i]) ? 1 : 2;
                 }

@@ -322,7 +322,8 @@ private slots:
     }
 
     // 宋体 gives an ASCII character one column and any other two, the symbols of GB2312 included; the
-    // installed face draws some of them narrower or wider, and the box puts each in its columns.
+    // installed face draws some of them narrower or wider, and the box puts each in its columns: every
+    // letter and Chinese character after them starts at its column.
     void textBoxesKeepEveryCharacterInItsColumns_data() {
         QTest::addColumn<double>("points");
         QTest::addColumn<QString>("text");
@@ -346,17 +347,27 @@ private slots:
                 const QTextLine line = b.layout()->lineAt(0);
                 int columns = 0;
                 for (int i = 0; i <= b.text().size(); ++i) {
-                    QVERIFY2(qAbs(line.cursorToX(i) - line.cursorToX(0) - columns * column) < 0.02,
-                             qPrintable(u"%1 of \"%2\" at x %3, not at column %4"_s.arg(i).arg(b.text())
-                                            .arg(line.cursorToX(i) - line.cursorToX(0)).arg(columns)));
-                    if (i < b.text().size())
-                        columns += b.text()[i].unicode() < 0x80 ? 1 : 2;
+                    const ushort c = i < b.text().size() ? b.text()[i].unicode() : 0;
+                    const bool letterOrEnd = c < 0x80 || (c >= 0x4E00 && c <= 0x9FFF);
+                    if (letterOrEnd)
+                        QVERIFY2(qAbs(line.cursorToX(i) - line.cursorToX(0) - columns * column) < 0.02,
+                                 qPrintable(u"%1 of \"%2\" at x %3, not at column %4"_s.arg(i).arg(b.text())
+                                                .arg(line.cursorToX(i) - line.cursorToX(0)).arg(columns)));
+                    columns += c < 0x80 ? 1 : 2;
                 }
             }
         };
         checkColumns();
         if (QTest::currentTestFailed())
             return;
+        // As in 宋体, an opening quote stands at the right of its columns, next to what it opens, and a
+        // closing one at the left.
+        const QTextBlock first = a.Box->document()->begin();
+        const QTextLine line = first.layout()->lineAt(0);
+        const int open = int(first.text().indexOf(u"“引"_s)), close = open + 2;
+        QVERIFY(line.cursorToX(open) > line.cursorToX(open - 1) + column + 0.5);
+        QCOMPARE(line.cursorToX(close), line.cursorToX(open + 1) + 2 * column);
+        QCOMPARE(line.cursorToX(close + 1), line.cursorToX(open + 1) + 4 * column);
         // What the candidate types gets its columns too.
         t->forms().showForm(a);
         a.Box->setFocus();
