@@ -3,9 +3,9 @@
 #include "runtime/Fonts.h"
 #include "runtime/Form.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QFontMetrics>
-#include <QAbstractTextDocumentLayout>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QTextBlock>

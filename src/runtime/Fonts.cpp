@@ -86,9 +86,9 @@ bool isColumnFace(const QFont& font) {
 namespace {
 // How the installed face fills a character's columns.
 struct Fill {
-    int stretch = 100;  // a dash is drawn wider, so that a row of them is one line as in 宋体
-    qreal before = 0;   // blank space before the glyph, carried by the character before it
-    qreal after = 0;    // blank space after the glyph
+    int stretch = 100; // a dash is drawn wider, so that a row of them is one line as in 宋体
+    qreal before = 0;  // blank space before the glyph, carried by the character before it
+    qreal after = 0;   // blank space after the glyph
 };
 
 Fill fillFor(char32_t c, const QString& glyph, const QFont& font, qreal width) {
