@@ -130,7 +130,7 @@ private slots:
         QVERIFY(!answer.Command2->isVisible());
 
         // 上机练习说明
-        paper.KSGY->trigger();
+        user::chooseFromMenuBar(paper.menuBar, paper.HELP, paper.KSGY);
         Form19& notes = t->get<Form19>();
         QVERIFY(notes.isVisible());
         const QStringList items = notes.Label1->caption().split(QLatin1Char('\n'));

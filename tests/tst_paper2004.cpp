@@ -148,7 +148,7 @@ private slots:
     void backMarksTheBasicPartAgainNextTime() {
         Form36& paper = openPaper(u"第3套"_s, true);
         user::click(paper.Parts[1]);
-        paper.KSGY->trigger();
+        user::chooseFromMenuBar(paper.menuBar, paper.HELP, paper.KSGY);
         QCOMPARE(t->get<Form19>().Label1->caption(), Form16::practiceNotes());
         user::click(paper.Command5);
         settle();

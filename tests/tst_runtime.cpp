@@ -4,9 +4,12 @@
 #include "runtime/Fonts.h"
 #include "runtime/Form.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QTextBlock>
 
 using namespace Qt::StringLiterals;
 
@@ -63,6 +66,41 @@ private:
         {.kind = Kind::Label, .name = "Caption", .caption = u"<b>粗体</b>", .left = 0, .top = 1200, .width = 1500,
          .height = 255},
     };
+};
+
+// A window with a help menu on its menu bar, sizable or fixed.
+class WithMenu : public Form {
+    Q_OBJECT
+public:
+    WithMenu(Program& p, const char* name, Border border)
+        : Form(p, name, FormSpec{.caption = u"WithMenu", .width = 3000, .height = 1500, .border = border}) {
+        static constexpr ControlRow rows[] = {
+            {.kind = Kind::Button, .name = "Go", .caption = u"开始", .left = 150, .top = 150, .width = 1200,
+             .height = 450},
+            {.kind = Kind::Line, .name = "Line1", .left = 0, .top = 0, .x2 = 2800, .y2 = 0},
+        };
+        build(rows);
+        Go = ctl<CommandButton>("Go");
+        Line1 = ctl<LineControl>("Line1");
+        bar = addMenuBar();
+        HELP = bar->addMenu(u"帮助（&H)"_s);
+        KSGY = HELP->addAction(u"上机练习说明"_s);
+    }
+    CommandButton* Go;
+    LineControl* Line1;
+    QMenuBar* bar;
+    QMenu* HELP;
+    QAction* KSGY;
+};
+class Sizable : public WithMenu {
+    Q_OBJECT
+public:
+    explicit Sizable(Program& p) : WithMenu(p, "Sizable", Border::Sizable) {}
+};
+class Fixed : public WithMenu {
+    Q_OBJECT
+public:
+    explicit Fixed(Program& p) : WithMenu(p, "Fixed", Border::FixedSingle) {}
 };
 
 class Beta : public Form {
@@ -168,6 +206,7 @@ private slots:
         QTest::newRow("lone LF") << u"甲\n乙"_s << 2;
         QTest::newRow("lone CR") << u"甲\r乙"_s << 2;
         QTest::newRow("trailing blanks") << u"  表  \r\n    "_s << 2;
+        QTest::newRow("symbols") << u"&与·\n“×”"_s << 2;
     }
     void textBoxReadsBackExactlyWhatWasSet() {
         QFETCH(QString, text);
@@ -176,6 +215,8 @@ private slots:
         box->setText(text);
         QCOMPARE(box->text(), text);
         QCOMPARE(box->document()->blockCount(), displayedLines);
+        box->setFont(fonts::make(fonts::Song, 14.25)); // laid out afresh, read back the same
+        QCOMPARE(box->text(), text);
     }
 
     void typingIntoATextBoxGivesCrLfText() {
@@ -287,6 +328,129 @@ private slots:
         Form51& answers = t->get<Form51>();
         QCOMPARE(answers.Frame1->geometry(), QRect(0, -16, 881, 321));
         QCOMPARE(answers.Text1->mapTo(&answers, QPoint(0, 0)), QPoint(8, 8));
+    }
+
+    void theMenuBarSitsAboveTheClientArea_data() {
+        QTest::addColumn<bool>("sizable");
+        QTest::newRow("sizable") << true;
+        QTest::newRow("fixed") << false;
+    }
+    void theMenuBarSitsAboveTheClientArea() {
+        QFETCH(bool, sizable);
+        WithMenu& w = sizable ? static_cast<WithMenu&>(t->get<Sizable>()) : t->get<Fixed>();
+        t->forms().showForm(w);
+        const int height = w.bar->height();
+        QVERIFY(height > 0);
+        QCOMPARE(height, w.bar->sizeHint().height()); // as high as its menus' titles
+        QCOMPARE(w.bar->geometry(), QRect(0, 0, 200, height));
+        QVERIFY(w.bar->rect().contains(w.bar->actionGeometry(w.HELP->menuAction())));
+        // The client area keeps its places below the bar, and the window grows by the bar's height.
+        QCOMPARE(w.Go->geometry(), QRect(10, 10 + height, 80, 30));
+        QCOMPARE(w.Line1->from(), QPoint(0, height));
+        QCOMPARE(w.size(), QSize(200, 100 + height));
+        QCOMPARE(w.minimumSize() == w.maximumSize(), !sizable);
+        int chosen = 0;
+        connect(w.KSGY, &QAction::triggered, &w, [&] { ++chosen; });
+        user::chooseFromMenuBar(w.bar, w.HELP, w.KSGY);
+        QCOMPARE(chosen, 1);
+    }
+
+    void theMenuBarFollowsTheWindowsWidth() {
+        Sizable& w = t->get<Sizable>();
+        t->forms().showForm(w);
+        const int height = w.bar->height();
+        w.resize(320, 90);
+        QCOMPARE(w.bar->geometry(), QRect(0, 0, 320, height));
+        w.showMaximized();
+        QTRY_VERIFY(w.width() > 320);
+        QCOMPARE(w.bar->width(), w.width());
+        QCOMPARE(w.Go->pos(), QPoint(10, 10 + height));
+        w.showNormal();
+    }
+
+    // 宋体 gives an ASCII character one column and any other two, the symbols of GB2312 included; the
+    // installed face draws some of them narrower or wider, and the box puts each in its columns: every
+    // letter and Chinese character after them starts at its column.
+    void textBoxesKeepEveryCharacterInItsColumns_data() {
+        QTest::addColumn<double>("points");
+        QTest::addColumn<QString>("text");
+        const QString symbols = u"&与·|“引”|‘单’|3×4|30°|——|……|℃|αβ|±√→①|（）：|Ab"_s;
+        for (double points : {9.0, 10.5, 12.0, 14.25})
+            QTest::addRow("%g points", points) << points << symbols + u"\r\n  [·<字符型表达式>]  A"_s;
+    }
+    void textBoxesKeepEveryCharacterInItsColumns() {
+        QFETCH(double, points);
+        QFETCH(QString, text);
+        Alpha& a = t->get<Alpha>();
+        a.Box->resize(2000, 200); // no wrapping
+        a.Box->setText(text);
+        a.Box->setFont(fonts::make(fonts::Song, points)); // the text is laid out again in the new face
+        QCOMPARE(a.Box->text(), text);
+        const qreal column = QFontMetricsF(a.Box->font()).horizontalAdvance(u"0"_s);
+        QCOMPARE(column * 2, QFontMetricsF(a.Box->font()).horizontalAdvance(u"中"_s));
+        auto checkColumns = [&] {
+            for (QTextBlock b = a.Box->document()->begin(); b.isValid(); b = b.next()) {
+                a.Box->document()->documentLayout()->blockBoundingRect(b);
+                const QTextLine line = b.layout()->lineAt(0);
+                int columns = 0;
+                for (int i = 0; i <= b.text().size(); ++i) {
+                    const ushort c = i < b.text().size() ? b.text()[i].unicode() : 0;
+                    const bool letterOrEnd = c < 0x80 || (c >= 0x4E00 && c <= 0x9FFF);
+                    if (letterOrEnd)
+                        QVERIFY2(qAbs(line.cursorToX(i) - line.cursorToX(0) - columns * column) < 0.02,
+                                 qPrintable(u"%1 of \"%2\" at x %3, not at column %4"_s.arg(i).arg(b.text())
+                                                .arg(line.cursorToX(i) - line.cursorToX(0)).arg(columns)));
+                    columns += c < 0x80 ? 1 : 2;
+                }
+            }
+        };
+        checkColumns();
+        if (QTest::currentTestFailed())
+            return;
+        // As in 宋体, an opening quote stands at the right of its columns, next to what it opens, and a
+        // closing one at the left.
+        const QTextBlock first = a.Box->document()->begin();
+        const QTextLine line = first.layout()->lineAt(0);
+        const int open = int(first.text().indexOf(u"“引"_s)), close = open + 2;
+        QVERIFY(line.cursorToX(open) > line.cursorToX(open - 1) + column + 0.5);
+        QCOMPARE(line.cursorToX(close), line.cursorToX(open + 1) + 2 * column);
+        QCOMPARE(line.cursorToX(close + 1), line.cursorToX(open + 1) + 4 * column);
+        // What the candidate types gets its columns too.
+        t->forms().showForm(a);
+        a.Box->setFocus();
+        a.Box->moveCursor(QTextCursor::End);
+        QInputMethodEvent typed; // symbols arrive through the input method
+        typed.setCommitString(u"·×“x”"_s);
+        QApplication::sendEvent(a.Box, &typed);
+        QVERIFY(a.Box->text().endsWith(u"A·×“x”"_s));
+        checkColumns();
+    }
+
+    // 宋体 and 黑体 space the lines of a caption by their size; the labels keep that pitch.
+    void labelsKeepTheOriginalLinePitch_data() {
+        QTest::addColumn<QString>("face");
+        QTest::addColumn<double>("points");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("chapter caption") << fonts::Song << 18.0 << u"数据库的创建及相关操作"_s << 201 << 2;
+        QTest::newRow("three lines") << fonts::Song << 12.0 << u"答题卡中题号底纹为白色的表示已做题其中题号字体为红色"_s
+                                     << 160 << 3;
+        QTest::newRow("CR LF") << fonts::Song << 9.0 << u"甲\r\n乙\r\n丙"_s << 100 << 3;
+        QTest::newRow("黑体") << fonts::Hei << 14.25 << u"本次测验评析章节：第一章"_s << 120 << 2;
+    }
+    void labelsKeepTheOriginalLinePitch() {
+        QFETCH(QString, face);
+        QFETCH(double, points);
+        QFETCH(QString, caption);
+        QFETCH(int, width);
+        QFETCH(int, lines);
+        Label* l = t->get<Alpha>().Caption;
+        l->setFont(fonts::make(face, points));
+        l->setCaption(caption);
+        const int em = qRound(points * 96 / 72);
+        QCOMPARE(l->heightForWidth(width), lines * em);
+        QCOMPARE(l->caption(), caption);
     }
 
     void songFacesAreFixedPitchWithChineseTwoColumnsWide() {

@@ -71,7 +71,7 @@ private slots:
         QVERIFY(paper.Text1->isReadOnly());
         user::click(paper.Command2);
         QCOMPARE(t->shell.fileManagerCalls, QStringList{u"explorer /n,C:\\Pellorin\\素材\\模拟考试\\第1套"_s});
-        paper.KSGY->trigger();
+        user::chooseFromMenuBar(paper.menuBar, paper.HELP, paper.KSGY);
         const QStringList notes = t->get<Form19>().Label1->caption().split(QLatin1Char('\n'));
         QCOMPARE(notes.size(), 2);
         QCOMPARE(notes[1], u"（2）上机题所用到的“素材”在下载的软件安装解压包中，做题时找到相应文件打开即可。"_s);

@@ -1,5 +1,6 @@
 #include "Controls.h"
 
+#include "Fonts.h"
 #include "Twips.h"
 
 #include <QAbstractItemView>
@@ -16,6 +17,8 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
+#include <QSyntaxHighlighter>
+#include <QtMath>
 
 using namespace Qt::StringLiterals;
 
@@ -25,9 +28,38 @@ QString forDisplay(QString s) {
     s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return s;
 }
+
+// Keeps every character of a text box in its 宋体 columns (fonts::columnFormats), so that tables laid
+// out with blanks stay in line. The spacing lives in the layout's own formats, not in the text: what the
+// box reads back is untouched, and typed text gets its columns as it comes.
+class ColumnKeeper : public QSyntaxHighlighter {
+public:
+    explicit ColumnKeeper(QPlainTextEdit* box) : QSyntaxHighlighter(box->document()), m_box(box) {
+        box->installEventFilter(this);
+    }
+
+protected:
+    void highlightBlock(const QString& text) override {
+        for (const QTextLayout::FormatRange& r : fonts::columnFormats(text, m_box->font()))
+            setFormat(r.start, r.length, r.format);
+    }
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched == m_box && e->type() == QEvent::FontChange) {
+            // A new face, new spacing. The document reports it as changed content, which the box would take
+            // for typing and read back with its line breaks made CR LF; nothing was typed.
+            const QSignalBlocker quiet(m_box->document());
+            rehighlight();
+        }
+        return QSyntaxHighlighter::eventFilter(watched, e);
+    }
+
+private:
+    QPlainTextEdit* m_box;
+};
 } // namespace
 
 TextBox::TextBox(QWidget* parent) : QPlainTextEdit(parent) {
+    new ColumnKeeper(this);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
@@ -94,6 +126,68 @@ void Label::setCaption(const QString& c) {
     // A screen reader reads a label by what it shows, ampersands and all (a caption set at run time
     // included); a plain-text label has no mnemonic to strip.
     setAccessibleName(text());
+}
+
+qreal Label::layOutCaption(QTextLayout& layout, qreal width) const {
+    QString shown = text();
+    shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    const QFont f = font();
+    QTextOption option(QStyle::visualAlignment(layoutDirection(), alignment()) & Qt::AlignHorizontal_Mask);
+    option.setWrapMode(wordWrap() ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    layout.setText(shown);
+    layout.setFont(f);
+    layout.setTextOption(option);
+    layout.setFormats(fonts::columnFormats(shown, f));
+    const int pitch = fonts::linePitch(f);
+    const qreal baseline = fonts::baselineInLine(f);
+    qreal top = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, top + baseline - line.ascent()));
+        top += pitch;
+    }
+    layout.endLayout();
+    return top;
+}
+
+QMargins Label::captionMargins() const {
+    const QRect inside = contentsRect();
+    return QMargins(inside.left(), inside.top(), width() - 1 - inside.right(), height() - 1 - inside.bottom()) +
+           margin();
+}
+
+QSize Label::sizeHint() const {
+    QTextLayout layout;
+    const QMargins frame = captionMargins();
+    const qreal height = layOutCaption(layout, wordWrap() ? qMax(0, width() - frame.left() - frame.right()) : 1e6);
+    qreal widest = 0;
+    for (int i = 0; i < layout.lineCount(); ++i)
+        widest = qMax(widest, layout.lineAt(i).naturalTextWidth());
+    return QSize(qCeil(widest), qCeil(height)).grownBy(frame);
+}
+
+int Label::heightForWidth(int w) const {
+    QTextLayout layout;
+    const QMargins frame = captionMargins();
+    return qCeil(layOutCaption(layout, qMax(0, w - frame.left() - frame.right()))) + frame.top() + frame.bottom();
+}
+
+void Label::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    drawFrame(&painter);
+    const QRect inside = rect() - captionMargins();
+    QTextLayout layout;
+    const qreal height = layOutCaption(layout, inside.width());
+    qreal top = inside.top();
+    // Whole pixels: a baseline between two rows would blur the caption and push it a row down.
+    if (alignment() & Qt::AlignVCenter)
+        top += qFloor((inside.height() - height) / 2);
+    else if (alignment() & Qt::AlignBottom)
+        top += qFloor(inside.height() - height);
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
+    painter.setClipRect(inside);
+    layout.draw(&painter, QPointF(inside.left(), top));
 }
 
 void Label::mousePressEvent(QMouseEvent* e) {
@@ -254,19 +348,19 @@ QString Frame::shownTitle() const {
 LineControl::LineControl(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
 
 void LineControl::setLine(QPoint from, QPoint to, int width, unsigned colour) {
-    m_from = from;
-    m_to = to;
     m_width = width;
     m_colour = colour;
     const int pad = width;
     setGeometry(QRect(from, to).normalized().adjusted(-pad, -pad, pad, pad));
+    m_from = from - pos();
+    m_to = to - pos();
     update();
 }
 
 void LineControl::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setPen(QPen(toQColor(m_colour), m_width));
-    p.drawLine(m_from - pos(), m_to - pos());
+    p.drawLine(m_from, m_to);
 }
 
 ImageControl::ImageControl(QWidget* parent) : QLabel(parent) { setAlignment(Qt::AlignLeft | Qt::AlignTop); }

@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextLayout>
 
 // Controls with the old toolkit's semantics, so that every window behaves alike.
 
@@ -38,7 +39,8 @@ private:
 };
 
 // A label: plain text only (a caption is never read as rich text), wraps within its width, and
-// reports a click.
+// reports a click. It draws its caption with the original faces' line pitch (see fonts::linePitch), so
+// that a caption of two or three lines fits the height the layouts give it.
 class Label : public QLabel {
     Q_OBJECT
 public:
@@ -47,14 +49,23 @@ public:
     QString caption() const { return m_caption; }
     void setCaption(const QString& c);
 
+    QSize sizeHint() const override;
+    int heightForWidth(int width) const override;
+
 signals:
     void clicked();
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 
 private:
+    // Lays the shown text out in lines of the given width; returns the height the lines take.
+    qreal layOutCaption(QTextLayout& layout, qreal width) const;
+    // The frame and the margin around the caption.
+    QMargins captionMargins() const;
+
     QString m_caption;
     bool m_pressed = false;
 };
@@ -121,14 +132,15 @@ class LineControl : public QWidget {
 public:
     explicit LineControl(QWidget* parent = nullptr);
     void setLine(QPoint from, QPoint to, int width, unsigned rgbColour);
-    QPoint from() const { return m_from; }
-    QPoint to() const { return m_to; }
+    // The ends in the parent's coordinates; they move with the control.
+    QPoint from() const { return pos() + m_from; }
+    QPoint to() const { return pos() + m_to; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    QPoint m_from, m_to;
+    QPoint m_from, m_to; // in the control's own coordinates
     int m_width = 1;
     unsigned m_colour = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/WindowStack.h"
 
+#include <QActionEvent>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QIcon>
@@ -52,6 +53,25 @@ void setColours(QWidget* w, unsigned back, unsigned fore) {
     }
     w->setPalette(p);
 }
+// A menu bar that tells its window when its titles or its look change, once it has taken the change in.
+class MenuBar : public QMenuBar {
+public:
+    MenuBar(QWidget* window, std::function<void(bool)> changed) : QMenuBar(window), m_changed(std::move(changed)) {}
+
+protected:
+    void actionEvent(QActionEvent* e) override {
+        QMenuBar::actionEvent(e);
+        m_changed(true);
+    }
+    void changeEvent(QEvent* e) override {
+        QMenuBar::changeEvent(e);
+        if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange)
+            m_changed(false);
+    }
+
+private:
+    std::function<void(bool)> m_changed;
+};
 } // namespace
 
 Form::Form(Program& program, const char* name, const FormSpec& design) : QWidget(nullptr), app(program), m_font(design.font) {
@@ -94,7 +114,10 @@ Form::Form(Program& program, const char* name, const FormSpec& design) : QWidget
     }
 }
 
-Form::~Form() = default;
+Form::~Form() {
+    // The bar goes while the window it reports to is whole.
+    delete m_menuBar;
+}
 
 void Form::runLoadEvent() {
     Form_Load();
@@ -196,18 +219,38 @@ void Form::hideAndUnload() {
 void Form::handle(const std::function<void()>& handler) { forms().runHandler(handler); }
 
 QMenuBar* Form::addMenuBar() {
-    auto* bar = new QMenuBar(this);
-    bar->setObjectName(u"menuBar"_s);
-    const int height = bar->sizeHint().height();
-    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (w != bar)
-            w->move(w->pos() + QPoint(0, height));
-    if (minimumSize() == maximumSize())
-        setFixedSize(width(), this->height() + height);
-    else
-        resize(width(), this->height() + height);
-    bar->setGeometry(0, 0, width(), height);
-    return bar;
+    m_menuBar = new MenuBar(this, [this](bool titlesChanged) { placeMenuBar(titlesChanged); });
+    m_menuBar->setObjectName(u"menuBar"_s);
+    // The bar belongs to the window, as in the old toolkit, also where the desktop offers a global one.
+    m_menuBar->setNativeMenuBar(false);
+    placeMenuBar(true);
+    return m_menuBar;
+}
+
+void Form::placeMenuBar(bool growWindow) {
+    if (!m_menuBar)
+        return;
+    // The bar's size hint lays its titles out over the window's width, in rows when they do not fit.
+    const int height = m_menuBar->actions().isEmpty() ? 0 : m_menuBar->sizeHint().height();
+    const int delta = height - m_menuBarHeight;
+    if (delta != 0) {
+        m_menuBarHeight = height;
+        for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w != m_menuBar && !w->isWindow())
+                w->move(w->pos() + QPoint(0, delta));
+        if (growWindow) {
+            if (minimumSize() == maximumSize())
+                setFixedSize(width(), this->height() + delta);
+            else
+                resize(width(), this->height() + delta);
+        }
+    }
+    m_menuBar->setGeometry(0, 0, width(), height);
+}
+
+void Form::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    placeMenuBar(false);
 }
 
 void Form::addNoticeMenu(const QString& notice) {

@@ -79,8 +79,9 @@ public:
     // The usual way out of a window: hide it, then unload it.
     void hideAndUnload();
 
-    // A menu bar above the client area, as the old toolkit's: the controls keep their places below it
-    // and the window grows by its height.
+    // A menu bar above the client area, as the old toolkit's: as high as its menus' titles, as wide as
+    // the window. The controls keep their places below it and the window grows by its height. Called
+    // once the controls are built; the bar follows its menus as they are added.
     QMenuBar* addMenuBar();
 
     Program& app;
@@ -140,11 +141,17 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
+    // Sizes the menu bar to its menus and the window's width, and moves the client area below it.
+    void placeMenuBar(bool growWindow);
+
     FontSpec m_font;
     bool m_unloaded = false;
     bool m_showInTaskbar = true;
     QString m_picturePath;
     QPixmap m_picture;
+    QMenuBar* m_menuBar = nullptr;
+    int m_menuBarHeight = 0; // what the controls have been moved down by
 };

@@ -135,6 +135,23 @@ PoppedMenu rightPress(TextBox* box, MenuAnswer answer, QPoint at) {
     QTest::mouseRelease(box->viewport(), Qt::RightButton, {}, at);
     return seen;
 }
+
+void chooseFromMenu(QMenu* menu, QAction* item) {
+    QVERIFY2(menu->isVisible(), qPrintable(menu->title() + u" is not open"_s));
+    const QRect at = menu->actionGeometry(item);
+    QVERIFY2(menu->rect().contains(at), qPrintable(item->text() + u" is not in the open menu"_s));
+    QTest::mouseClick(menu, Qt::LeftButton, {}, at.center());
+}
+
+void chooseFromMenuBar(QMenuBar* bar, QMenu* menu, QAction* item) {
+    const QRect title = bar->actionGeometry(menu->menuAction());
+    QVERIFY2(bar->isVisible() && !title.isEmpty() && bar->rect().contains(title),
+             qPrintable(menu->title() + u" cannot be seen on the menu bar"_s));
+    QTest::mouseClick(bar, Qt::LeftButton, {}, title.center());
+    QTRY_VERIFY(menu->isVisible());
+    chooseFromMenu(menu, item);
+    QTRY_VERIFY(!menu->isVisible());
+}
 } // namespace user
 
 QString saveLook(QWidget* window, const QString& name) {

@@ -8,6 +8,8 @@
 #include "runtime/Program.h"
 
 #include <QList>
+#include <QMenu>
+#include <QMenuBar>
 
 using namespace Qt::StringLiterals;
 #include <QDir>
@@ -127,6 +129,10 @@ enum class MenuAnswer { Dismiss, ChooseFirstItem };
 // A right press and release in the middle of the box (or at `at`, in viewport coordinates); a menu that
 // opens is dismissed with Escape or its first item clicked.
 PoppedMenu rightPress(TextBox* box, MenuAnswer answer = MenuAnswer::Dismiss, QPoint at = {});
+// Clicks an item of a menu that is open.
+void chooseFromMenu(QMenu* menu, QAction* item);
+// Clicks a menu's title on the window's menu bar, waits for the menu to open, then clicks the item.
+void chooseFromMenuBar(QMenuBar* bar, QMenu* menu, QAction* item);
 } // namespace user
 
 // Lets deferred deletions happen, as the event loop would between two events.
