@@ -1,3 +1,4 @@
+#include "support/Roads.h"
 #include "support/TestProgram.h"
 
 #include "app/Form1.h"
@@ -253,11 +254,6 @@ QStringList menuBarProblems(QWidget* window) {
 
 } // namespace
 
-template <class T> Form* shownWindow(TestProgram& p) {
-    p.forms().show<T>();
-    return &p.get<T>();
-}
-
 class Tst_look : public QObject {
     Q_OBJECT
     std::unique_ptr<TestProgram> t;
@@ -273,96 +269,8 @@ class Tst_look : public QObject {
 
     // Shows a window the way the candidate comes to see it, where a road leads there.
     Form* showWindow(const QString& name) {
-        Forms& forms = t->forms();
-        auto paper = [&](bool sqlServer) {
-            forms.show<Form47>();
-            QTest::mouseClick(t->get<Form47>().Option1[sqlServer ? 0 : 1], Qt::LeftButton);
-            user::click(t->get<Form47>().Command4);
-            user::click(t->get<Form10>().Command2);
-        };
-        // Windows no road of the program leads to, and windows that only need showing.
-        static const QMap<QString, Form* (*)(TestProgram&)> direct = {
-            {u"Form1"_s, &shownWindow<Form1>},   {u"Form3"_s, &shownWindow<Form3>},
-            {u"Form4"_s, &shownWindow<Form4>},   {u"Form6"_s, &shownWindow<Form6>},
-            {u"Form8"_s, &shownWindow<Form8>},   {u"Form9"_s, &shownWindow<Form9>},
-            {u"Form13"_s, &shownWindow<Form13>}, {u"Form18"_s, &shownWindow<Form18>},
-            {u"Form20"_s, &shownWindow<Form20>}, {u"Form21"_s, &shownWindow<Form21>},
-            {u"Form30"_s, &shownWindow<Form30>}, {u"Form31"_s, &shownWindow<Form31>},
-            {u"Form41"_s, &shownWindow<Form41>}, {u"Form42"_s, &shownWindow<Form42>},
-            {u"Form43"_s, &shownWindow<Form43>}, {u"Form44"_s, &shownWindow<Form44>},
-            {u"Form45"_s, &shownWindow<Form45>}, {u"Form46"_s, &shownWindow<Form46>},
-            {u"Form48"_s, &shownWindow<Form48>}, {u"Form49"_s, &shownWindow<Form49>},
-            {u"Form50"_s, &shownWindow<Form50>}, {u"Form56"_s, &shownWindow<Form56>},
-            {u"Form57"_s, &shownWindow<Form57>}, {u"Form58"_s, &shownWindow<Form58>},
-            {u"Form62"_s, &shownWindow<Form62>}, {u"Form66"_s, &shownWindow<Form66>},
-            {u"Form67"_s, &shownWindow<Form67>},
-        };
-        if (direct.contains(name))
-            return direct[name](*t);
-        if (name == u"Form59"_s || name == u"Form61"_s || name == u"Form47"_s || name == u"Form65"_s ||
-            name == u"Form2"_s) {
-            forms.show<Form1>();
-            user::click(t->get<Form1>().Command4);
-            Form59& menu = t->get<Form59>();
-            if (name == u"Form59"_s)
-                return &menu;
-            if (name == u"Form61"_s) {
-                user::click(menu.Command5);
-                return &t->get<Form61>();
-            }
-            if (name == u"Form2"_s) {
-                user::click(menu.Command1);
-                return &t->get<Form2>();
-            }
-            if (name == u"Form65"_s) {
-                user::click(menu.Command2);
-                return &t->get<Form65>();
-            }
-            user::click(menu.Command4);
-            return &t->get<Form47>();
-        }
-        if (name == u"Form10"_s) {
-            forms.show<Form47>();
-            user::click(t->get<Form47>().Command4);
-            return &t->get<Form10>();
-        }
-        if (name == u"Form16"_s) {
-            paper(true);
-            return &t->get<Form16>();
-        }
-        if (name == u"Form17"_s) {
-            paper(false);
-            return &t->get<Form17>();
-        }
-        if (name == u"Form19"_s) {
-            paper(false);
-            openHelp(t->get<Form17>());
-            return &t->get<Form19>();
-        }
-        if (name == u"Form51"_s) {
-            paper(false);
-            user::click(t->get<Form17>().Command4);
-            return &t->get<Form51>();
-        }
-        if (name == u"Form36"_s) {
-            Form47& choice = t->get<Form47>();
-            choice.Option1[1]->setAutoExclusive(false);
-            choice.Option1[1]->setValue(false);
-            forms.show<Form10>();
-            user::type(t->get<Form10>().Combo1, u"第1套"_s);
-            user::click(t->get<Form10>().Command2);
-            return &t->get<Form36>();
-        }
-        if (name == u"Form40"_s || name == u"Form7"_s) {
-            forms.show<Form2>();
-            if (name == u"Form7"_s)
-                chooseSection(true, u"数据库的创建及相关操作"_s, u"数据库的定义及创建"_s);
-            else
-                chooseSection(false, u"表的操作"_s, u"表的基本操作"_s);
-            user::click(study().Command2);
-            return name == u"Form7"_s ? static_cast<Form*>(&t->get<Form7>()) : &t->get<Form40>();
-        }
-        return nullptr;
+        roads::reach(*t, name);
+        return t->forms().findByName(name);
     }
 
     // The candidate opens 帮助 on the menu bar with the mouse, then chooses 上机练习说明.
@@ -379,9 +287,8 @@ private slots:
 
     void everyWindow_data() {
         QTest::addColumn<QString>("window");
-        for (int n : {1,  2,  3,  4,  6,  7,  8,  9,  10, 13, 16, 17, 18, 19, 20, 21, 30, 31, 36, 40,
-                      41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 56, 57, 58, 59, 61, 62, 65, 66, 67})
-            QTest::addRow("Form%d", n) << u"Form%1"_s.arg(n);
+        for (const QString& name : roads::allWindows())
+            QTest::newRow(qPrintable(name)) << name;
     }
     void everyWindow() {
         QFETCH(QString, window);

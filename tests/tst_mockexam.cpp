@@ -1,4 +1,5 @@
 #include "support/ContentFacts.h"
+#include "support/Roads.h"
 #include "support/TestProgram.h"
 
 #include "app/Form59.h"
@@ -173,12 +174,7 @@ private slots:
     void eachChosenSetShowsItsOwnPaperAndAnalysis() {
         QFETCH(int, set);
         Form16& first = openPaper(u"第1套"_s);
-        const QString firstPaper = first.Text1->text();
-        user::click(first.Command4);
-        const QString firstAnalysis = t->get<Form51>().Text1->text();
-        user::click(t->get<Form51>().Command1);
-        user::click(first.Command1);
-        settle();
+        const auto [firstPaper, firstAnalysis] = roads::readThenGoBack(*t, first.Text1, first.Command4, first.Command1);
 
         Form10& sets = t->get<Form10>();
         user::choose(sets.Combo1, u"第%1套"_s.arg(set));

@@ -1,4 +1,5 @@
 #include "support/ContentFacts.h"
+#include "support/Roads.h"
 #include "support/TestProgram.h"
 
 #include "app/SharedWindows.h"
@@ -86,12 +87,8 @@ private slots:
         QFETCH(int, set);
         Form36& first = openPaper(u"第1套"_s, true);
         user::click(first.Parts[part]);
-        const QString firstQuestion = first.Text1->text();
-        user::click(first.Command4);
-        const QString firstAnalysis = t->get<Form51>().Text1->text();
-        user::click(t->get<Form51>().Command1);
-        user::click(first.Command5);
-        settle();
+        const auto [firstQuestion, firstAnalysis] =
+            roads::readThenGoBack(*t, first.Text1, first.Command4, first.Command5);
 
         Form10& sets = t->get<Form10>();
         user::type(sets.Combo1, u"第%1套"_s.arg(set));

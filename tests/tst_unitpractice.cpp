@@ -1,4 +1,5 @@
 #include "support/ContentFacts.h"
+#include "support/Roads.h"
 #include "support/TestProgram.h"
 
 #include "app/Form59.h"
@@ -147,12 +148,7 @@ private slots:
         QFETCH(int, number);
         QFETCH(QString, name);
         Form8& first = confirm(u"数据库创建及相关操作(练习一)"_s);
-        const QString firstTasks = first.Text1->text();
-        user::click(first.Command2);
-        const QString firstAnalyses = t->get<Form51>().Text1->text();
-        user::click(t->get<Form51>().Command1);
-        user::click(first.Command8);
-        settle();
+        const auto [firstTasks, firstAnalyses] = roads::readThenGoBack(*t, first.Text1, first.Command2, first.Command8);
 
         Form8& exercise = confirm(name);
         auto quoted = [number](const QString& kind) {

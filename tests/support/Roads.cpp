@@ -45,8 +45,10 @@ const std::map<QString, std::function<void(Forms&)>>& table() {
     return windows;
 }
 
+// The start screen's entry button, then a button of the main menu.
 void mainMenu(TestProgram& t, CommandButton* Form59::*button) {
-    t.forms().show<Form59>();
+    t.forms().show<Form1>();
+    user::click(t.get<Form1>().Command4);
     user::click(t.get<Form59>().*button);
 }
 } // namespace
@@ -87,29 +89,60 @@ void openPaper(TestProgram& t, bool sqlServer, const QString& set) {
     settle();
 }
 
+ShownWithAnalysis readThenGoBack(TestProgram& t, TextBox* text, CommandButton* analysis, CommandButton* back) {
+    ShownWithAnalysis shown{text->text(), {}};
+    user::click(analysis);
+    Form51& answers = t.get<Form51>();
+    shown.analysis = answers.Text1->text();
+    user::click(answers.Command1); // 关闭
+    user::click(back);
+    settle();
+    return shown;
+}
+
 void reach(TestProgram& t, const QString& window) {
-    if (window == u"Form2"_s)
+    if (window == u"Form59"_s) {
+        t.forms().show<Form1>();
+        user::click(t.get<Form1>().Command4);
+    } else if (window == u"Form2"_s) {
         mainMenu(t, &Form59::Command1);
-    else if (window == u"Form65"_s)
+    } else if (window == u"Form65"_s) {
         mainMenu(t, &Form59::Command2);
-    else if (window == u"Form61"_s)
+    } else if (window == u"Form61"_s) {
         mainMenu(t, &Form59::Command5);
-    else if (window == u"Form47"_s)
+    } else if (window == u"Form47"_s) {
         mainMenu(t, &Form59::Command4);
-    else if (window == u"Form10"_s) {
+    } else if (window == u"Form10"_s) {
         mainMenu(t, &Form59::Command4);
         user::click(t.get<Form47>().Command4);
-    } else if (window == u"Form16"_s || window == u"Form17"_s)
+    } else if (window == u"Form16"_s || window == u"Form17"_s) {
         openPaper(t, window == u"Form16"_s, u"第2套"_s);
-    else if (window == u"Form40"_s)
+    } else if (window == u"Form19"_s) {
+        // The paper window's 帮助, then 上机练习说明.
+        openPaper(t, false, u"第2套"_s);
+        Form17& paper = t.get<Form17>();
+        user::chooseFromMenuBar(paper.menuBar, paper.HELP, paper.KSGY);
+    } else if (window == u"Form51"_s) {
+        openPaper(t, false, u"第1套"_s);
+        user::click(t.get<Form17>().Command4); // 试题分析
+    } else if (window == u"Form36"_s) {
+        // No road leads there: the paper-set window's 确定 with neither database chosen.
+        Form47& choice = t.get<Form47>();
+        choice.Option1[1]->setAutoExclusive(false);
+        choice.Option1[1]->setValue(false);
+        t.forms().show<Form10>();
+        user::type(t.get<Form10>().Combo1, u"第1套"_s);
+        user::click(t.get<Form10>().Command2);
+    } else if (window == u"Form40"_s) {
         openExercise(t, u"表的操作"_s, u"表的基本操作"_s);
-    else if (window == u"Form7"_s)
+    } else if (window == u"Form7"_s) {
         openExercise(t, u"数据库的创建及相关操作"_s, u"数据库的定义及创建"_s, true);
-    else if (window == u"Form8"_s) {
+    } else if (window == u"Form8"_s) {
         t.forms().show<Form4>();
         user::click(t.get<Form4>().Command2);
-    } else
+    } else {
         show(t.forms(), window);
+    }
     settle();
 }
 } // namespace roads

@@ -13,6 +13,14 @@ void show(Forms& forms, const QString& window);
 void openExercise(TestProgram& t, const QString& chapter, const QString& section, bool sqlServer = false);
 // The main menu's 模拟考试, a database, a paper set from the list, 确定.
 void openPaper(TestProgram& t, bool sqlServer, const QString& set);
+// What a window showed and what its 试题分析 put into the answer window, read before the candidate
+// closes the answer window and goes back with the window's back button.
+struct ShownWithAnalysis {
+    QString text;
+    QString analysis;
+};
+ShownWithAnalysis readThenGoBack(TestProgram& t, TextBox* text, CommandButton* analysis, CommandButton* back);
+
 // Shows a window as the candidate reaches it: along its road from the main menu where it has one,
 // directly where no road leads to it.
 void reach(TestProgram& t, const QString& window);
