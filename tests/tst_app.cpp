@@ -1,3 +1,4 @@
+#include "support/Roads.h"
 #include "support/TestProgram.h"
 
 #include "app/Form1.h"
@@ -303,18 +304,8 @@ private slots:
     }
     void look() {
         QFETCH(QString, window);
-        Form* f = nullptr;
-        if (window == u"Form1"_s)
-            f = &t->get<Form1>();
-        else if (window == u"Form59"_s)
-            f = &t->get<Form59>();
-        else if (window == u"Form61"_s)
-            f = &t->get<Form61>();
-        else if (window == u"Form47"_s)
-            f = &t->get<Form47>();
-        else
-            f = &t->get<Form65>();
-        t->forms().showForm(*f);
+        roads::show(t->forms(), window);
+        Form* f = t->forms().findByName(window);
         QVERIFY(QFile::exists(saveLook(f, u"app-"_s + window)));
         for (QWidget* w : f->findChildren<QWidget*>()) {
             if (qobject_cast<QAbstractButton*>(w) || qobject_cast<Label*>(w))
