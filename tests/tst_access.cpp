@@ -171,9 +171,11 @@ private slots:
         const user::PoppedMenu menu = user::rightPress(box);
         QVERIFY(menu.opened);
         QVERIFY(box->isEnabled());
-        QVERIFY2(box->hasFocus(), qPrintable(u"the focus went to "_s +
-                                             (QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
-                                                                          : u"nothing"_s)));
+        // The window is active again once the menu's own window has gone.
+        QTRY_VERIFY2(box->hasFocus(), qPrintable(u"the focus went to "_s +
+                                                 (QApplication::focusWidget()
+                                                      ? QApplication::focusWidget()->objectName()
+                                                      : u"nothing"_s)));
         QCOMPARE(box->textCursor().selectedText(), selected);
         QCOMPARE(bar->value(), scrolled);
         QCOMPARE(box->text(), text);
@@ -237,6 +239,32 @@ private slots:
         user::type(s.Combo2, u"随便写的"_s);
         QCOMPARE(sectionClicks.count(), 4);
         QCOMPARE(s.Combo2->items(), sections);
+    }
+
+    // Lists whose text the program sets before it fills them: the keys still start from what shows.
+    void arrowKeysInListsFilledAfterTheirText_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("second");
+        QTest::newRow("paper sets") << u"Form10"_s << u"第2套"_s;
+        QTest::newRow("units") << u"Form65"_s << u"查询与视图"_s;
+    }
+    void arrowKeysInListsFilledAfterTheirText() {
+        QFETCH(QString, window);
+        QFETCH(QString, second);
+        reach(window);
+        Form* f = t->forms().findByName(window);
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        auto* list = f->findChild<ComboBox*>(u"Combo1"_s);
+        const QString first = list->text();
+        QCOMPARE(list->items().indexOf(first), 0);
+        QSignalSpy clicks(list, &ComboBox::clicked);
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(list->text(), second);
+        QCOMPARE(clicks.count(), 1);
+        QTest::keyClick(list, Qt::Key_Up);
+        QCOMPARE(list->text(), first);
+        QCOMPARE(clicks.count(), 2);
     }
 
     // Every visible control of every window is read by what it shows, never by a control's name.

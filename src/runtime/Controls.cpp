@@ -240,7 +240,9 @@ void ComboBox::addItemKeepText(const QString& item) {
     const QString keep = currentText();
     const int keepIndex = currentIndex();
     addItem(item);
-    setCurrentIndex(keepIndex);
+    // A text the program set before the list held it becomes the current entry once the list does, as
+    // when it is set afterwards.
+    setCurrentIndex(keepIndex == -1 && item == keep ? count() - 1 : keepIndex);
     setEditText(keep);
 }
 
