@@ -171,7 +171,12 @@ private slots:
         const user::PoppedMenu menu = user::rightPress(box);
         QVERIFY(menu.opened);
         QVERIFY(box->isEnabled());
-        // The window is active again once the menu's own window has gone.
+        // A window system gives the activation back to the window once the menu has gone; the offscreen
+        // platform of the tests sometimes leaves no window active.
+        if (!f->isActiveWindow()) {
+            f->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(f));
+        }
         QTRY_VERIFY2(box->hasFocus(), qPrintable(u"the focus went to "_s +
                                                  (QApplication::focusWidget()
                                                       ? QApplication::focusWidget()->objectName()
