@@ -22,7 +22,9 @@
 #include <optional>
 
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <linux/fs.h>
+#include <sys/syscall.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -100,7 +102,9 @@ struct RecordingOpener {
 };
 
 // Makes a folder that nobody, root included, can make anything in. Permissions alone do not stop root,
-// so when they do not hold, the folder is made immutable, as chattr +i does; undone when it goes.
+// so when they do not hold, the folder is made immutable, as chattr +i does; where the file system has
+// no such flag, this thread gives up overriding permissions (root's CAP_DAC_OVERRIDE) for as long as the
+// folder stays read-only. Everything is undone when it goes.
 class ReadOnlyFolder {
 public:
     explicit ReadOnlyFolder(QString path) : m_path(std::move(path)) {
@@ -116,8 +120,12 @@ public:
         }
         if (fd >= 0)
             ::close(fd);
+        if (writable())
+            m_overrideDropped = setPermissionOverride(false);
     }
     ~ReadOnlyFolder() {
+        if (m_overrideDropped)
+            setPermissionOverride(true);
         if (m_immutable) {
             const int fd = ::open(QFile::encodeName(m_path).constData(), O_RDONLY | O_DIRECTORY);
             int flags = 0;
@@ -140,8 +148,22 @@ public:
     }
 
 private:
+    // Capabilities belong to a thread; the folders are made on this one.
+    static bool setPermissionOverride(bool on) {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct data[2]{};
+        if (::syscall(SYS_capget, &header, data) != 0)
+            return false;
+        const auto bit = 1u << CAP_DAC_OVERRIDE; // in the first word
+        if (!(data[0].permitted & bit))
+            return false;
+        data[0].effective = on ? data[0].effective | bit : data[0].effective & ~bit;
+        return ::syscall(SYS_capset, &header, data) == 0;
+    }
+
     QString m_path;
     bool m_immutable = false;
+    bool m_overrideDropped = false;
 };
 
 const QString kRunWine =
@@ -415,9 +437,8 @@ private slots:
         std::optional<ReadOnlyFolder> readOnly;
         if (readOnlyDriveC) {
             readOnly.emplace(base.filePath(u"p/drive_c"_s));
-            if (readOnly->writable())
-                QSKIP("running as root on a file system that cannot make a folder immutable: neither permissions nor "
-                      "the immutable flag stop root from writing here");
+            QVERIFY2(!readOnly->writable(), "neither permissions, the immutable flag nor giving up root's permission "
+                                            "override made drive C read-only");
         }
         const QStringList before = listing(base.path());
         RecordingOpener opener;
