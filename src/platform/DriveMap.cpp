@@ -1,5 +1,7 @@
 #include "DriveMap.h"
 
+#include "LocalFiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,10 +12,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-std::filesystem::path fsPath(const QString& local) {
-    return QFile::encodeName(local).toStdString();
-}
-
 QString joined(const QString& folder, const QString& name) {
     return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
 }
@@ -76,32 +74,23 @@ QString DriveMap::defaultRoot() {
     return forPrefix(defaultPrefix()).driveCRoot();
 }
 
-DriveMap::Source DriveMap::driveCSource() const {
+DriveMap::DriveC DriveMap::locateDriveC() const {
     if (m_prefix.isEmpty())
-        return Source::FixedFolder;
-    std::error_code ec;
-    const auto status = std::filesystem::symlink_status(fsPath(dosDeviceC(m_prefix)), ec);
-    if (!ec && std::filesystem::exists(status))
-        return Source::Link;
-    return QFileInfo(m_prefix).isDir() ? Source::DriveC : Source::NoPrefix;
-}
-
-QString DriveMap::driveCRoot() const {
-    if (m_prefix.isEmpty())
-        return m_root;
+        return {m_root, Source::FixedFolder};
     const QString link = dosDeviceC(m_prefix);
     std::error_code ec;
-    const auto status = std::filesystem::symlink_status(fsPath(link), ec);
+    const auto status = std::filesystem::symlink_status(localFsPath(link), ec);
     if (ec || !std::filesystem::exists(status))
-        return QDir(m_prefix).filePath(u"drive_c"_s);
+        return {QDir(m_prefix).filePath(u"drive_c"_s), QFileInfo(m_prefix).isDir() ? Source::DriveC : Source::NoPrefix};
     if (!std::filesystem::is_symlink(status))
-        return link; // a folder standing in for the link serves as drive C all the same
-    const std::filesystem::path target = std::filesystem::read_symlink(fsPath(link), ec);
+        return {link, Source::Link}; // a folder standing in for the link serves as drive C all the same
+    const std::filesystem::path target = std::filesystem::read_symlink(localFsPath(link), ec);
     if (ec)
-        return link;
+        return {link, Source::Link};
     // A relative link, as Wine makes it ("../drive_c"), is read from the dosdevices folder.
     const QString to = QFile::decodeName(QByteArray::fromStdString(target.string()));
-    return QDir::cleanPath(QDir::isAbsolutePath(to) ? to : QDir(m_prefix).filePath(u"dosdevices/"_s + to));
+    return {QDir::cleanPath(QDir::isAbsolutePath(to) ? to : QDir(m_prefix).filePath(u"dosdevices/"_s + to)),
+            Source::Link};
 }
 
 LocalPath DriveMap::resolve(const QString& windowsPath) const {

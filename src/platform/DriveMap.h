@@ -55,8 +55,8 @@ public:
     QString prefix() const { return m_prefix; }
     // Where drive C is now. The prefix's link is read on every use, so running Wine for the first time
     // while the program is open is seen at the next window that needs the drive.
-    QString driveCRoot() const;
-    Source driveCSource() const;
+    QString driveCRoot() const { return locateDriveC().root; }
+    Source driveCSource() const { return locateDriveC().source; }
 
     // Resolves "c:\exam\1501001" one component at a time against the disk.
     LocalPath resolve(const QString& windowsPath) const;
@@ -64,6 +64,12 @@ public:
     QString toLocal(const QString& windowsPath) const { return resolve(windowsPath).local; }
 
 private:
+    struct DriveC {
+        QString root;
+        Source source;
+    };
+    DriveC locateDriveC() const;
+
     QString m_root;
     QString m_prefix;
 };

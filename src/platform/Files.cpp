@@ -1,19 +1,11 @@
 #include "Files.h"
 
 #include "FolderMessages.h"
+#include "LocalFiles.h"
 
-#include <QFile>
-
-#include <filesystem>
 #include <system_error>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-std::filesystem::path fsPath(const QString& local) {
-    return QFile::encodeName(local).toStdString();
-}
-} // namespace
 
 bool DiskFiles::folderExists(const QString& windowsPath) {
     return m_map.resolve(windowsPath).isFolder();
@@ -28,7 +20,7 @@ FileResult DiskFiles::makeDir(const QString& windowsPath) {
     if (where.state != LocalPath::State::Missing || where.failedWindows.size() != windowsPath.size())
         return {false, foldermessages::problem(m_map, windowsPath, where)};
     std::error_code error;
-    if (!std::filesystem::create_directory(fsPath(where.local), error) || error)
+    if (!std::filesystem::create_directory(localFsPath(where.local), error) || error)
         return {false, foldermessages::cannotMake(windowsPath, where.local,
                                                   error ? error : std::make_error_code(std::errc::file_exists))};
     return {};
@@ -39,7 +31,7 @@ FileResult DiskFiles::changeDir(const QString& windowsPath) {
     if (!where.isFolder())
         return {false, foldermessages::problem(m_map, windowsPath, where)};
     std::error_code error;
-    std::filesystem::current_path(fsPath(where.local), error);
+    std::filesystem::current_path(localFsPath(where.local), error);
     if (error)
         return {false, foldermessages::cannotEnter(windowsPath, where.local, error)};
     return {};
