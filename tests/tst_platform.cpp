@@ -172,6 +172,7 @@ const QString kRunWine =
 const QString kExamineeFolder = u"无法使用考生文件夹 c:\\exam\\1501001。\n"_s;
 const QString kMaterialFolder = u"无法打开文件夹 C:\\Pellorin\\素材\\模拟考试\\第1套。\n"_s;
 const QString kFreshPrefix = u"p/dosdevices/c: -> ../drive_c"_s;
+const QString kPrefix = u"{T}/p"_s;
 const QString kMaterial = u"p/drive_c/Pellorin/素材/模拟考试/第1套/"_s;
 } // namespace
 
@@ -343,9 +344,10 @@ private slots:
         QTest::addColumn<QStringList>("layout");
         QTest::addColumn<bool>("readOnlyDriveC");
         QTest::addColumn<QStringList>("made");
-        QTest::addColumn<QString>("current"); // the current directory afterwards, if it is under the prefix
+        QTest::addColumn<QString>("current"); // the current directory afterwards, if the program entered one
         QTest::addColumn<QStringList>("opened");
         QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QString>("prefix"); // WINEPREFIX, as given to the program started in {T}
         const QString fresh = kFreshPrefix;
         const QString missingMaterial =
             kMaterialFolder + u"找不到文件夹 C:\\Pellorin，本机上查找的位置是：\n{T}/p/drive_c/Pellorin"_s;
@@ -353,7 +355,7 @@ private slots:
         QTest::newRow("fresh prefix") << QStringList{fresh, u"p/drive_c/"_s, kMaterial} << false
                                       << QStringList{u"p/drive_c/exam/"_s, u"p/drive_c/exam/1501001/"_s}
                                       << u"p/drive_c/exam/1501001"_s << QStringList{kMaterial.chopped(1)}
-                                      << QStringList();
+                                      << QStringList() << kPrefix;
         QTest::newRow("no drive C yet")
             << QStringList{u"p/"_s} << false << QStringList() << QString() << QStringList()
             << QStringList{kExamineeFolder +
@@ -363,7 +365,7 @@ private slots:
                            kMaterialFolder +
                                u"找不到 Wine 的 C 盘 C:\\，本机上查找的位置是：\n{T}/p/drive_c\n"
                                u"（Wine 目录 {T}/p 中没有 dosdevices/c:，所以用的是它的 drive_c。）\n"_s +
-                               kRunWine};
+                               kRunWine} << kPrefix;
         QTest::newRow("no prefix at all")
             << QStringList() << false << QStringList() << QString() << QStringList()
             << QStringList{kExamineeFolder +
@@ -373,12 +375,12 @@ private slots:
                            kMaterialFolder +
                                u"找不到 Wine 的 C 盘 C:\\，本机上查找的位置是：\n{T}/p/drive_c\n"
                                u"（Wine 目录 {T}/p 不存在。）\n"_s +
-                               kRunWine};
+                               kRunWine} << kPrefix;
         QTest::newRow("c: pointing elsewhere")
             << QStringList{u"p/dosdevices/c: -> ../../data/c"_s, u"p/drive_c/"_s,
                            u"data/c/Pellorin/素材/模拟考试/第1套/"_s}
             << false << QStringList{u"data/c/exam/"_s, u"data/c/exam/1501001/"_s} << u"data/c/exam/1501001"_s
-            << QStringList{u"data/c/Pellorin/素材/模拟考试/第1套"_s} << QStringList();
+            << QStringList{u"data/c/Pellorin/素材/模拟考试/第1套"_s} << QStringList() << kPrefix;
         QTest::newRow("c: pointing to a missing folder")
             << QStringList{u"p/dosdevices/c: -> {T}/usb/c"_s, u"p/drive_c/"_s, kMaterial} << false << QStringList()
             << QString() << QStringList()
@@ -389,41 +391,81 @@ private slots:
                            kMaterialFolder +
                                u"找不到 Wine 的 C 盘 C:\\，本机上查找的位置是：\n{T}/usb/c\n"
                                u"（这是 Wine 目录 {T}/p 中 dosdevices/c: 所指的位置。）\n"_s +
-                               kRunWine};
+                               kRunWine} << kPrefix;
         QTest::newRow("existing EXAM") << QStringList{fresh, u"p/drive_c/EXAM/"_s} << false
                                        << QStringList{u"p/drive_c/EXAM/1501001/"_s} << u"p/drive_c/EXAM/1501001"_s
-                                       << QStringList() << QStringList{missingMaterial};
+                                       << QStringList() << QStringList{missingMaterial} << kPrefix;
         QTest::newRow("prepared tree in another case")
             << QStringList{fresh, u"p/drive_c/exam/1501001/"_s, u"p/drive_c/pellorin/素材/模拟考试/第1套/"_s} << false
             << QStringList() << u"p/drive_c/exam/1501001"_s << QStringList{u"p/drive_c/pellorin/素材/模拟考试/第1套"_s}
-            << QStringList();
+            << QStringList() << kPrefix;
         QTest::newRow("prepared tree in part")
             << QStringList{fresh, u"p/drive_c/exam/1501001/"_s, u"p/drive_c/Pellorin/素材/"_s} << false << QStringList()
             << u"p/drive_c/exam/1501001"_s << QStringList()
             << QStringList{kMaterialFolder + u"找不到文件夹 C:\\Pellorin\\素材\\模拟考试，本机上查找的位置是：\n"
-                                             u"{T}/p/drive_c/Pellorin/素材/模拟考试"_s};
+                                             u"{T}/p/drive_c/Pellorin/素材/模拟考试"_s} << kPrefix;
         QTest::newRow("a file where exam should be")
             << QStringList{fresh, u"p/drive_c/exam"_s, kMaterial} << false << QStringList() << u"p/drive_c"_s
             << QStringList{kMaterial.chopped(1)}
             << QStringList{kExamineeFolder +
-                           u"c:\\exam 应是一个文件夹，但本机上那里是一个文件：\n{T}/p/drive_c/exam"_s};
+                           u"c:\\exam 应是一个文件夹，但本机上那里是一个文件：\n{T}/p/drive_c/exam"_s} << kPrefix;
         QTest::newRow("a file EXAM") << QStringList{fresh, u"p/drive_c/EXAM"_s} << false << QStringList()
                                      << u"p/drive_c"_s << QStringList()
                                      << QStringList{kExamineeFolder +
                                                         u"c:\\exam 应是一个文件夹，但本机上那里是一个文件：\n"
                                                         u"{T}/p/drive_c/EXAM"_s,
-                                                    missingMaterial};
+                                                    missingMaterial} << kPrefix;
         QTest::newRow("a file where the material should be")
             << QStringList{fresh, u"p/drive_c/exam/1501001/"_s, kMaterial.chopped(1)} << false << QStringList()
             << u"p/drive_c/exam/1501001"_s << QStringList()
             << QStringList{kMaterialFolder +
                            u"C:\\Pellorin\\素材\\模拟考试\\第1套 应是一个文件夹，但本机上那里是一个文件：\n"
-                           u"{T}/p/drive_c/Pellorin/素材/模拟考试/第1套"_s};
+                           u"{T}/p/drive_c/Pellorin/素材/模拟考试/第1套"_s} << kPrefix;
         QTest::newRow("read-only drive C")
             << QStringList{fresh, u"p/drive_c/"_s, kMaterial} << true << QStringList() << u"p/drive_c"_s
             << QStringList{kMaterial.chopped(1)}
             << QStringList{kExamineeFolder +
-                           u"无法创建文件夹 c:\\exam，本机上的位置是：\n{T}/p/drive_c/exam\n原因：没有写入权限。"_s};
+                           u"无法创建文件夹 c:\\exam，本机上的位置是：\n{T}/p/drive_c/exam\n原因：没有写入权限。"_s} << kPrefix;
+        // A relative prefix is the one in the folder the program started in, also once the program has
+        // entered the examinee folder; one that is not there is named by its full path.
+        QTest::newRow("relative prefix") << QStringList{fresh, u"p/drive_c/"_s, kMaterial} << false
+                                         << QStringList{u"p/drive_c/exam/"_s, u"p/drive_c/exam/1501001/"_s}
+                                         << u"p/drive_c/exam/1501001"_s << QStringList{kMaterial.chopped(1)}
+                                         << QStringList() << u"p"_s;
+        QTest::newRow("relative prefix, not there")
+            << QStringList{fresh, u"p/drive_c/"_s} << false << QStringList() << QString() << QStringList()
+            << QStringList{kExamineeFolder +
+                               u"找不到 Wine 的 C 盘 c:\\，本机上查找的位置是：\n{T}/wine/drive_c\n"
+                               u"（Wine 目录 {T}/wine 不存在。）\n"_s +
+                               kRunWine,
+                           kMaterialFolder +
+                               u"找不到 Wine 的 C 盘 C:\\，本机上查找的位置是：\n{T}/wine/drive_c\n"
+                               u"（Wine 目录 {T}/wine 不存在。）\n"_s +
+                               kRunWine}
+            << u"./wine"_s;
+        // The prefix is a link to a folder elsewhere, and its c: climbs out of it: drive C is beside the
+        // folder the link leads to, not beside the link.
+        QTest::newRow("prefix through a link")
+            << QStringList{u"home/wine -> {T}/store/prefixes/wine"_s,
+                           u"store/prefixes/wine/dosdevices/c: -> ../../cdrive"_s,
+                           u"store/prefixes/cdrive/Pellorin/素材/模拟考试/第1套/"_s, u"home/cdrive/"_s}
+            << false << QStringList{u"store/prefixes/cdrive/exam/"_s, u"store/prefixes/cdrive/exam/1501001/"_s}
+            << u"store/prefixes/cdrive/exam/1501001"_s
+            << QStringList{u"store/prefixes/cdrive/Pellorin/素材/模拟考试/第1套"_s} << QStringList()
+            << u"{T}/home/wine"_s;
+        QTest::newRow("relative prefix through a link, c: to nothing")
+            << QStringList{u"home/wine -> {T}/store/prefixes/wine"_s,
+                           u"store/prefixes/wine/dosdevices/c: -> ../../cdrive"_s, u"home/cdrive/"_s}
+            << false << QStringList() << QString() << QStringList()
+            << QStringList{kExamineeFolder +
+                               u"找不到 Wine 的 C 盘 c:\\，本机上查找的位置是：\n{T}/store/prefixes/cdrive\n"
+                               u"（这是 Wine 目录 {T}/home/wine 中 dosdevices/c: 所指的位置。）\n"_s +
+                               kRunWine,
+                           kMaterialFolder +
+                               u"找不到 Wine 的 C 盘 C:\\，本机上查找的位置是：\n{T}/store/prefixes/cdrive\n"
+                               u"（这是 Wine 目录 {T}/home/wine 中 dosdevices/c: 所指的位置。）\n"_s +
+                               kRunWine}
+            << u"home/wine"_s;
     }
     void prefixesAsTheCandidateHasThem() {
         QFETCH(QStringList, layout);
@@ -432,6 +474,7 @@ private slots:
         QFETCH(QString, current);
         QFETCH(QStringList, opened);
         QFETCH(QStringList, messages);
+        QFETCH(QString, prefix);
         QTemporaryDir base;
         QVERIFY(build(base.path(), layout));
         std::optional<ReadOnlyFolder> readOnly;
@@ -442,7 +485,19 @@ private slots:
         }
         const QStringList before = listing(base.path());
         RecordingOpener opener;
-        const DriveMap map = DriveMap::forPrefix(base.filePath(u"p"_s));
+        // The candidate starts the program in {T} with WINEPREFIX set; the program takes its drive C from
+        // the environment, as it does when it starts.
+        const QString startedIn = QDir::currentPath();
+        const QByteArray savedPrefix = qgetenv("WINEPREFIX");
+        const auto restore = qScopeGuard([&] {
+            QDir::setCurrent(startedIn);
+            qputenv("WINEPREFIX", savedPrefix);
+            if (savedPrefix.isEmpty())
+                qunsetenv("WINEPREFIX");
+        });
+        QVERIFY(QDir::setCurrent(base.path()));
+        qputenv("WINEPREFIX", QFile::encodeName(QString(prefix).replace(u"{T}"_s, base.path())));
+        const DriveMap map;
         DesktopShell shell(map, opener.path);
         auto t = std::make_unique<TestProgram>(map, shell);
         t->dialogs.expect(int(messages.size()));
@@ -470,10 +525,8 @@ private slots:
         for (const QString& entry : before)
             QVERIFY2(now.removeOne(entry), qPrintable(entry + u" is gone"_s));
         QCOMPARE(now, made);
-        if (current.isEmpty())
-            QVERIFY(!QDir::currentPath().startsWith(base.path()));
-        else
-            QCOMPARE(QDir::currentPath(), base.filePath(current));
+        // Where no examinee folder could be entered, the program stays in the folder it started in.
+        QCOMPARE(QDir::currentPath(), current.isEmpty() ? base.path() : base.filePath(current));
         QStringList expectedOpened;
         for (const QString& folder : opened)
             expectedOpened << base.filePath(folder);

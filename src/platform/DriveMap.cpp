@@ -20,6 +20,22 @@ QString dosDeviceC(const QString& prefix) {
     return QDir(prefix).filePath(u"dosdevices/c:"_s);
 }
 
+QString fromFsPath(const std::filesystem::path& path) {
+    return QFile::decodeName(QByteArray::fromStdString(path.string()));
+}
+
+// A path given by the candidate as the system takes it: a relative one from the current folder, "." and
+// doubled slashes dropped. A ".." is taken as the system takes it, after the links before it, not by
+// striking out the name before it.
+QString absolutePath(const QString& path) {
+    const QString absolute = QDir::isAbsolutePath(path) ? path : QDir::current().filePath(path);
+    if (!absolute.split(u'/').contains(u".."_s))
+        return QDir::cleanPath(absolute);
+    std::error_code ec;
+    const std::filesystem::path resolved = std::filesystem::weakly_canonical(localFsPath(absolute), ec);
+    return ec ? QDir::cleanPath(absolute) : fromFsPath(resolved);
+}
+
 // The components of a Windows path of drive C ("c:\exam\1501001" -> exam, 1501001). False for a path
 // on another drive or on none, and for one with a component that would leave drive C.
 bool splitPath(const QString& windowsPath, QStringList* components) {
@@ -59,14 +75,15 @@ DriveMap::DriveMap() : DriveMap(forPrefix(defaultPrefix())) {}
 
 DriveMap DriveMap::forPrefix(QString prefix) {
     DriveMap map{QString()};
-    map.m_prefix = QDir::cleanPath(prefix);
+    // Taken once, from the folder the map is made in: the program enters the examinee folder later on.
+    map.m_prefix = absolutePath(prefix);
     return map;
 }
 
 QString DriveMap::defaultPrefix() {
     const QString prefix = qEnvironmentVariable("WINEPREFIX");
     if (!prefix.isEmpty())
-        return QDir::cleanPath(prefix);
+        return absolutePath(prefix);
     return QDir(QDir::homePath()).filePath(u".wine"_s);
 }
 
@@ -76,7 +93,7 @@ QString DriveMap::defaultRoot() {
 
 DriveMap::DriveC DriveMap::locateDriveC() const {
     if (m_prefix.isEmpty())
-        return {m_root, Source::FixedFolder};
+        return {QDir::cleanPath(m_root), Source::FixedFolder};
     const QString link = dosDeviceC(m_prefix);
     std::error_code ec;
     const auto status = std::filesystem::symlink_status(localFsPath(link), ec);
@@ -84,13 +101,25 @@ DriveMap::DriveC DriveMap::locateDriveC() const {
         return {QDir(m_prefix).filePath(u"drive_c"_s), QFileInfo(m_prefix).isDir() ? Source::DriveC : Source::NoPrefix};
     if (!std::filesystem::is_symlink(status))
         return {link, Source::Link}; // a folder standing in for the link serves as drive C all the same
+    // Drive C is where the system ends up following the link, and every link on the way to it: the
+    // prefix may itself be a link, and a relative target ("../drive_c", "../../cdrive") is taken from
+    // the dosdevices folder where it really is, not from the path as written.
+    const std::filesystem::path to = std::filesystem::canonical(localFsPath(link), ec);
+    if (!ec)
+        return {fromFsPath(to), Source::Link};
+    // A link to nothing: where it points, for the candidate to be told.
     const std::filesystem::path target = std::filesystem::read_symlink(localFsPath(link), ec);
     if (ec)
         return {link, Source::Link};
-    // A relative link, as Wine makes it ("../drive_c"), is read from the dosdevices folder.
-    const QString to = QFile::decodeName(QByteArray::fromStdString(target.string()));
-    return {QDir::cleanPath(QDir::isAbsolutePath(to) ? to : QDir(m_prefix).filePath(u"dosdevices/"_s + to)),
-            Source::Link};
+    std::filesystem::path pointed = target;
+    if (target.is_relative()) {
+        const std::filesystem::path dosdevices = std::filesystem::canonical(localFsPath(link).parent_path(), ec);
+        if (ec)
+            return {link, Source::Link};
+        pointed = dosdevices / target;
+    }
+    const std::filesystem::path resolved = std::filesystem::weakly_canonical(pointed, ec);
+    return {fromFsPath(ec ? pointed.lexically_normal() : resolved), Source::Link};
 }
 
 LocalPath DriveMap::resolve(const QString& windowsPath) const {
@@ -98,7 +127,7 @@ LocalPath DriveMap::resolve(const QString& windowsPath) const {
     QStringList parts;
     if (!splitPath(windowsPath, &parts))
         return result;
-    const QString root = QDir::cleanPath(driveCRoot());
+    const QString root = driveCRoot();
     const QString drive = windowsPath.left(2);
     QString local = root;
     QString windows = drive;

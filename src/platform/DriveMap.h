@@ -35,10 +35,10 @@ public:
     DriveMap();
     // A drive C at a fixed folder, with no prefix behind it.
     explicit DriveMap(QString driveCRoot) : m_root(std::move(driveCRoot)) {}
-    // The drive C of a Wine prefix.
+    // The drive C of a Wine prefix. A relative prefix is taken from the current folder, once, here.
     static DriveMap forPrefix(QString prefix);
 
-    // $WINEPREFIX, else ~/.wine.
+    // $WINEPREFIX (a relative one from the current folder), else ~/.wine; a full path either way.
     static QString defaultPrefix();
     // Drive C of the default prefix.
     static QString defaultRoot();
