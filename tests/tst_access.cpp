@@ -26,6 +26,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -33,6 +34,12 @@
 #include <QStyleOptionButton>
 #include <QTextBlock>
 
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <mutex>
+#include <thread>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -52,6 +59,152 @@ QString shownCaption(const QString& text) {
     }
     return out;
 }
+
+// The names of the controls a screen reader gives as a control's label (the caption tied to it, the title
+// of the frame it stands in).
+QStringList labelsOf(QAccessibleInterface* iface) {
+    QStringList names;
+    if (iface)
+        for (const auto& [label, relation] : iface->relations(QAccessible::Label))
+            names << label->text(QAccessible::Name);
+    return names;
+}
+
+// The edit field of a list as a screen reader reaches it: a child of the list.
+QAccessibleInterface* editFieldOf(ComboBox* list) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(list);
+    for (int i = 0; iface && i < iface->childCount(); ++i)
+        if (QAccessibleInterface* child = iface->child(i); child && child->role() == QAccessible::EditableText)
+            return child;
+    return nullptr;
+}
+
+// Ends the run at once, naming the question asked, when the program stops answering: a question that
+// never returns would otherwise hold the whole run up to the runner's time limit.
+class Watchdog {
+public:
+    explicit Watchdog(std::chrono::seconds limit) : m_thread([this, limit] { watch(limit); }) {}
+    ~Watchdog() {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_done = true;
+        }
+        m_wake.notify_all();
+        m_thread.join();
+    }
+    void asking(const QString& question) {
+        const std::lock_guard lock(m_mutex);
+        m_question = question.toUtf8();
+    }
+
+private:
+    void watch(std::chrono::seconds limit) {
+        std::unique_lock lock(m_mutex);
+        if (m_wake.wait_for(lock, limit, [this] { return m_done; }))
+            return;
+        std::fprintf(stderr, "FAIL!  : no answer within %lld s to: %s\n", static_cast<long long>(limit.count()),
+                     m_question.constData());
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_done = false;
+    QByteArray m_question;
+    std::thread m_thread; // last: it starts watching once the rest is built
+};
+
+// Asks every question a screen reader can ask of a line of text (every unit, at, before and after, every
+// offset from the caret's -2 to past the end) and checks each answer; returns what was wrong.
+QStringList askEverything(QAccessibleTextInterface* text, const QString& shown, Watchdog& watchdog) {
+    struct Kind {
+        QAccessible::TextBoundaryType type;
+        const char* name;
+    };
+    const Kind kinds[] = {{QAccessible::CharBoundary, "character"}, {QAccessible::WordBoundary, "word"},
+                          {QAccessible::SentenceBoundary, "sentence"}, {QAccessible::ParagraphBoundary, "paragraph"},
+                          {QAccessible::LineBoundary, "line"},        {QAccessible::NoBoundary, "no boundary"}};
+    const int length = int(shown.size());
+    QStringList wrong;
+    auto check = [&](bool ok, const QString& question, int start, int end, const QString& got) {
+        if (!ok && wrong.size() < 20)
+            wrong << u"%1 -> [%2, %3) \"%4\""_s.arg(question).arg(start).arg(end).arg(got);
+    };
+    for (const Kind& kind : kinds) {
+        for (int asked = -2; asked <= length + 1; ++asked) {
+            const int offset = asked == -2 ? text->cursorPosition() : asked == -1 ? length : asked;
+            const QString where = u"%1 of \"%2\" at offset %3"_s.arg(QLatin1String(kind.name), shown).arg(asked);
+            int atStart = 0, atEnd = 0, start = 0, end = 0;
+            watchdog.asking(u"the "_s + where);
+            const QString at = text->textAtOffset(asked, kind.type, &atStart, &atEnd);
+            watchdog.asking(u"the one before the "_s + where);
+            const QString before = text->textBeforeOffset(asked, kind.type, &start, &end);
+            const int beforeStart = start, beforeEnd = end;
+            watchdog.asking(u"the one after the "_s + where);
+            const QString after = text->textAfterOffset(asked, kind.type, &start, &end);
+            const int afterStart = start, afterEnd = end;
+            if (offset < 0 || offset > length) {
+                for (const auto& [s, e, got, what] :
+                     {std::tuple{atStart, atEnd, at, u"at"_s}, std::tuple{beforeStart, beforeEnd, before, u"before"_s},
+                      std::tuple{afterStart, afterEnd, after, u"after"_s}})
+                    check(s == -1 && e == -1 && got.isEmpty(), what + u" "_s + where, s, e, got);
+                continue;
+            }
+            auto inText = [&](int s, int e, const QString& got) {
+                return 0 <= s && s <= e && e <= length && got == shown.mid(s, e - s);
+            };
+            // The unit at the offset holds it; at the end there is no character, and the last word, sentence
+            // or line is the one that ends there.
+            bool atOk = inText(atStart, atEnd, at);
+            if (offset < length)
+                atOk = atOk && atStart <= offset && offset < atEnd;
+            else if (kind.type == QAccessible::CharBoundary)
+                atOk = atOk && atStart == length && atEnd == length;
+            else
+                atOk = atOk && atEnd == length && (length == 0 || atStart < atEnd);
+            if (kind.type == QAccessible::CharBoundary && offset < length)
+                atOk = atOk && atEnd - atStart <= 2;
+            if (kind.type != QAccessible::CharBoundary && kind.type != QAccessible::WordBoundary &&
+                kind.type != QAccessible::SentenceBoundary)
+                atOk = atOk && atStart == 0 && atEnd == length;
+            check(atOk, u"at "_s + where, atStart, atEnd, at);
+            // The units before and after are its neighbours, or nothing at the start and the end.
+            check(inText(beforeStart, beforeEnd, before) &&
+                      (atStart > 0 ? beforeEnd == atStart && beforeStart < beforeEnd
+                                   : beforeStart == 0 && beforeEnd == 0),
+                  u"before "_s + where, beforeStart, beforeEnd, before);
+            check(inText(afterStart, afterEnd, after) &&
+                      (atEnd < length ? afterStart == atEnd && afterStart < afterEnd
+                                      : afterStart == length && afterEnd == length),
+                  u"after "_s + where, afterStart, afterEnd, after);
+        }
+    }
+    return wrong;
+}
+
+// The words a reader moving word by word meets, from the start of the text.
+QStringList wordsOf(QAccessibleTextInterface* text) {
+    QStringList words;
+    int start = 0, end = 0;
+    QString word = text->textAtOffset(0, QAccessible::WordBoundary, &start, &end);
+    while (!word.isEmpty() && words.size() < 100) {
+        words << word;
+        word = text->textAfterOffset(start, QAccessible::WordBoundary, &start, &end);
+    }
+    return words;
+}
+
+// Moves the focus with Tab, as the candidate does, until it reaches the control; false when it never does.
+bool tabTo(QWidget* target) {
+    for (int i = 0; i < 60 && QApplication::focusWidget() != target; ++i) {
+        QWidget* from = QApplication::focusWidget();
+        QTest::keyClick(from && from->window() == target->window() ? from : target->window(), Qt::Key_Tab);
+    }
+    return QApplication::focusWidget() == target;
+}
+
+void shiftTab(QWidget* from) { QTest::keyClick(from, Qt::Key_Backtab, Qt::ShiftModifier); }
 
 bool looksLikeAControlName(const QString& name) {
     static const QRegularExpression re(u"^(Label|Command|Text|Combo|Option|Frame|Image|Line|cmd|Timer)_?\\d*$"_s);
@@ -99,10 +252,17 @@ QStringList misreadControls(QWidget* window) {
             if (read != shown)
                 fail(w, read, shown);
         } else if (auto* c = qobject_cast<ComboBox*>(w)) {
-            // A list is read by the text it shows, its label by the relation.
+            // A list is read by the text it shows, its label by the relation: the caption beside it or the
+            // title of its frame. So is its edit field, where the reader's focus is.
             shown = c->text();
             if (read != shown)
                 fail(w, read, shown);
+            const QStringList labels = labelsOf(QAccessible::queryAccessibleInterface(c));
+            if (labels.isEmpty() || labels.contains(QString()))
+                fail(w, u"with the labels \"%1\""_s.arg(labels.join(u", "_s)), u"(a label)"_s);
+            if (labelsOf(editFieldOf(c)) != labels)
+                fail(w, u"its edit field with the labels \"%1\""_s.arg(labelsOf(editFieldOf(c)).join(u", "_s)),
+                     labels.join(u", "_s));
         } else if (qobject_cast<TextBox*>(w)) {
             // A text box is named for what it holds; its value is what it shows.
             if (read.isEmpty() || looksLikeAControlName(read))
@@ -270,6 +430,204 @@ private slots:
         QTest::keyClick(list, Qt::Key_Up);
         QCOMPARE(list->text(), first);
         QCOMPARE(clicks.count(), 2);
+    }
+
+    // A screen reader asks a list's edit field about its text at every key the candidate presses. Every
+    // question is answered at once, with the unit that stands there, whatever the list holds.
+    void editableListsAnswerEveryTextQuestion_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("words");
+        const struct {
+            const char* name;
+            QString window, list;
+        } lists[] = {{"chapters", u"Form2"_s, u"Combo1"_s},
+                     {"sections", u"Form2"_s, u"Combo2"_s},
+                     {"paper sets", u"Form10"_s, u"Combo1"_s}};
+        const struct {
+            const char* name;
+            QString text;
+            QStringList words;
+        } texts[] = {
+            {"Chinese", u"表的基本操作"_s, {u"表"_s, u"的"_s, u"基"_s, u"本"_s, u"操"_s, u"作"_s}},
+            {"ASCII", u"SQL Server 2000"_s, {u"SQL "_s, u"Server "_s, u"2000"_s}},
+            {"mixed", u"第1套 Visual FoxPro 6.0 数据库。Tables, views."_s,
+             {u"第"_s, u"1"_s, u"套 "_s, u"Visual "_s, u"FoxPro "_s, u"6.0 "_s, u"数"_s, u"据"_s, u"库"_s, u"。"_s,
+              u"Tables"_s, u", "_s, u"views"_s, u"."_s}},
+            {"empty", QString(), {}},
+            {"one blank", u" "_s, {u" "_s}},
+            {"beyond the basic plane", u"𠀀𠀁字"_s, {u"𠀀"_s, u"𠀁"_s, u"字"_s}},
+            {"combining marks", u"cafe\u0301 表"_s, {u"cafe\u0301 "_s, u"表"_s}},
+        };
+        for (const auto& l : lists)
+            for (const auto& x : texts)
+                QTest::newRow(qPrintable(u"%1, %2"_s.arg(QLatin1String(l.name), QLatin1String(x.name))))
+                    << l.window << l.list << x.text << x.words;
+    }
+    void editableListsAnswerEveryTextQuestion() {
+        QFETCH(QString, window);
+        QFETCH(QString, list);
+        QFETCH(QString, text);
+        QFETCH(QStringList, words);
+        Watchdog watchdog(std::chrono::seconds(30));
+        reach(window);
+        Form* f = t->forms().findByName(window);
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        auto* combo = f->findChild<ComboBox*>(list);
+        QAccessibleInterface* edit = editFieldOf(combo);
+        QVERIFY(edit && edit->textInterface() && edit->editableTextInterface());
+        QAccessibleTextInterface* reader = edit->textInterface();
+
+        // As a reader meets it: the candidate moves on in the list and goes to the start of its text; the
+        // reader asks for the word there, then anything else about the entry shown.
+        combo->setFocus();
+        QTest::keyClick(combo, Qt::Key_Down);
+        QTest::keyClick(combo->lineEdit(), Qt::Key_Home);
+        const QString entry = combo->text();
+        QVERIFY(!entry.isEmpty());
+        int start = -1, end = -1;
+        watchdog.asking(u"the word at the caret after Home in "_s + entry);
+        const QString first = reader->textAtOffset(-2, QAccessible::WordBoundary, &start, &end);
+        QCOMPARE(start, 0);
+        QVERIFY(end > 0);
+        QCOMPARE(first, entry.left(end));
+        QStringList wrong = askEverything(reader, entry, watchdog);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
+
+        // Then whatever the candidate types.
+        user::type(combo, text);
+        QCOMPARE(combo->text(), text);
+        QCOMPARE(reader->characterCount(), text.size());
+        wrong = askEverything(reader, text, watchdog);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
+        watchdog.asking(u"the words of "_s + text);
+        QCOMPARE(wordsOf(reader), words);
+    }
+
+    // The study lists are read with the captions beside them, 章 and 节, as are the database options.
+    void theStudyListsAreReadWithTheirCaptions() {
+        reach(u"Form2"_s);
+        Form2& s = study();
+        QCOMPARE(labelsOf(QAccessible::queryAccessibleInterface(s.Combo1)), QStringList{u"章："_s});
+        QCOMPARE(labelsOf(editFieldOf(s.Combo1)), QStringList{u"章："_s});
+        QCOMPARE(labelsOf(QAccessible::queryAccessibleInterface(s.Combo2)), QStringList{u"节："_s});
+        QCOMPARE(labelsOf(editFieldOf(s.Combo2)), QStringList{u"节："_s});
+        QCOMPARE(labelsOf(QAccessible::queryAccessibleInterface(s.Option1[0])),
+                 QStringList{u"Visual FoxPro 6.0 数据库"_s});
+        QCOMPARE(labelsOf(QAccessible::queryAccessibleInterface(s.Option1[1])), QStringList{u"SQL Server 2000 数据库"_s});
+        // And the caption knows what it labels.
+        const auto labelled = QAccessible::queryAccessibleInterface(s.Label3)->relations(QAccessible::Labelled);
+        QCOMPARE(labelled.size(), 1);
+        QCOMPARE(labelled.first().first->object(), s.Combo1);
+    }
+
+    // The old toolkit's text box never takes Tab: Tab and Shift+Tab go on to the next and the previous
+    // control, and the text stays as it was, in boxes the candidate types in and read-only ones alike.
+    void tabMovesOnFromEveryTextBox_data() {
+        QTest::addColumn<QString>("window");
+        for (const char* w : {"Form2", "Form7", "Form8", "Form30", "Form9", "Form31", "Form51", "Form61", "Form62",
+                              "Form10", "Form16", "Form17", "Form36", "Form3"})
+            QTest::newRow(w) << QString::fromLatin1(w);
+    }
+    void tabMovesOnFromEveryTextBox() {
+        QFETCH(QString, window);
+        reach(window);
+        Form* f = t->forms().findByName(window);
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        int boxes = 0;
+        for (TextBox* box : f->findChildren<TextBox*>()) {
+            if (!box->isVisible())
+                continue;
+            ++boxes;
+            const QString text = box->text();
+            // A box alone in its window keeps the focus, as in the old toolkit; its text stays all the same.
+            bool alone = true;
+            for (QWidget* w : f->findChildren<QWidget*>())
+                if (w != box && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) &&
+                    !box->isAncestorOf(w))
+                    alone = false;
+            for (const bool back : {false, true}) {
+                QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+                QVERIFY(box->hasFocus());
+                if (back)
+                    shiftTab(box);
+                else
+                    QTest::keyClick(box, Qt::Key_Tab);
+                QWidget* now = QApplication::focusWidget();
+                QVERIFY2(alone ? now == box : now && now != box && now->window() == f,
+                         qPrintable(box->objectName() + (back ? u" kept Shift+Tab"_s : u" kept Tab"_s)));
+                QCOMPARE(box->text(), text);
+            }
+        }
+        QVERIFY(boxes > 0);
+    }
+
+    // Return presses the focused command button, as Space does, on every window (the keypad's Enter too).
+    void returnPressesTheFocusedButton_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QStringList>("visible"); // the windows on screen afterwards
+        QTest::newRow("进入系统") << u"Form1"_s << u"Command4"_s << int(Qt::Key_Return) << QStringList{u"Form59"_s};
+        QTest::newRow("考点学习, keypad Enter")
+            << u"Form59"_s << u"Command1"_s << int(Qt::Key_Enter) << QStringList{u"Form2"_s};
+        QTest::newRow("本章节习题训练") << u"Form2"_s << u"Command2"_s << int(Qt::Key_Return) << QStringList{u"Form40"_s};
+        QTest::newRow("进入") << u"Form47"_s << u"Command4"_s << int(Qt::Key_Return) << QStringList{u"Form10"_s};
+        QTest::newRow("确定, keypad Enter")
+            << u"Form10"_s << u"Command2"_s << int(Qt::Key_Enter) << QStringList{u"Form17"_s};
+        QTest::newRow("试题分析") << u"Form17"_s << u"Command4"_s << int(Qt::Key_Return)
+                              << QStringList{u"Form17"_s, u"Form51"_s};
+        QTest::newRow("关闭") << u"Form51"_s << u"Command1"_s << int(Qt::Key_Return) << QStringList{u"Form17"_s};
+    }
+    void returnPressesTheFocusedButton() {
+        QFETCH(QString, window);
+        QFETCH(QString, button);
+        QFETCH(int, key);
+        QFETCH(QStringList, visible);
+        reach(window);
+        Form* f = t->forms().findByName(window);
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        auto* b = f->findChild<CommandButton*>(button);
+        QVERIFY(tabTo(b));
+        QSignalSpy clicks(b, &QAbstractButton::clicked);
+        QTest::keyClick(b, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        QCOMPARE(clicks.count(), 1);
+        settle();
+        QCOMPARE(visibleWindows(), visible);
+    }
+
+    // The candidate's road by keys alone: into the system and to 考点学习 with Return, through the study
+    // window with Tab and Shift+Tab past its text, and into the exercises with Return.
+    void theStudyRoadByKeysAlone() {
+        t->forms().show<Form1>();
+        Form1& start = t->get<Form1>();
+        QVERIFY(QTest::qWaitForWindowActive(&start));
+        QVERIFY(tabTo(start.Command4));
+        QTest::keyClick(start.Command4, Qt::Key_Return);
+        Form59& menu = t->get<Form59>();
+        QVERIFY(QTest::qWaitForWindowActive(&menu));
+        QVERIFY(tabTo(menu.Command1));
+        QTest::keyClick(menu.Command1, Qt::Key_Return);
+        Form2& s = study();
+        QVERIFY(QTest::qWaitForWindowActive(&s));
+        QVERIFY(tabTo(s.Text1));
+        const QString text = s.Text1->text();
+        QTest::keyClick(s.Text1, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), s.Command2);
+        QTest::keyClick(s.Command2, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), s.Command3);
+        shiftTab(s.Command3);
+        QCOMPARE(QApplication::focusWidget(), s.Command2);
+        shiftTab(s.Command2);
+        QCOMPARE(QApplication::focusWidget(), s.Text1);
+        shiftTab(s.Text1);
+        QCOMPARE(QApplication::focusWidget(), s.Command1);
+        QCOMPARE(s.Text1->text(), text);
+        QVERIFY(tabTo(s.Command2));
+        QTest::keyClick(s.Command2, Qt::Key_Return);
+        QVERIFY(t->get<Form40>().isVisible());
+        QVERIFY(!s.isVisible());
     }
 
     // Every visible control of every window is read by what it shows, never by a control's name.

@@ -15,7 +15,8 @@ const FormSpec kForm61{.caption = u"管理系统中计算机应用",
 
 const ControlRow kControls61[] = {
     {.kind = Kind::Label, .name = "Label1", .caption = u"《管理系统中计算机应用》实践考核要求\r\n", .left = 1440,
-     .top = 0, .width = 6855, .height = 375, .font = {u"宋体", 18, true}, .fore = rgb(0, 128, 0)},
+     .top = 0, .width = 6855, .height = 375, .font = {u"宋体", 18, true}, .fore = rgb(0, 128, 0),
+     .labelFor = "Text1"},
     {.kind = Kind::TextBox, .name = "Text1", .caption = u"Text1\r\n", .left = 120, .top = 480, .width = 9615,
      .height = 5895, .font = {u"宋体", 14.25}, .locked = true},
 };
@@ -30,7 +31,8 @@ const FormSpec kForm62{.caption = u"《管理系统中计算机应用》上机�
 
 const ControlRow kControls62[] = {
     {.kind = Kind::Label, .name = "Label1", .caption = u"《管理系统中计算机应用》实践考核要求\r\n", .left = 1560,
-     .top = 120, .width = 6855, .height = 375, .font = {u"黑体", 18, true}, .fore = rgb(0, 128, 0)},
+     .top = 120, .width = 6855, .height = 375, .font = {u"黑体", 18, true}, .fore = rgb(0, 128, 0),
+     .labelFor = "Text1"},
     {.kind = Kind::TextBox, .name = "Text1", .caption = u"Text1\r\n", .left = 120, .top = 600, .width = 9615,
      .height = 5895, .font = {u"宋体", 14.25}, .locked = true},
 };

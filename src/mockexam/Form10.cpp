@@ -22,7 +22,8 @@ constexpr unsigned kRed = bgr(0x000000FF);
 
 const ControlRow kControls[] = {
     {.kind = Kind::Label, .name = "Label1", .caption = u"《管理系统中计算机应用》实践考核要求\r\n", .left = 1680,
-     .top = 0, .width = 6855, .height = 375, .font = {u"黑体", 18, true}, .fore = bgr(0x00008000)},
+     .top = 0, .width = 6855, .height = 375, .font = {u"黑体", 18, true}, .fore = bgr(0x00008000),
+     .labelFor = "Text1"},
     {.kind = Kind::TextBox, .name = "Text1", .caption = u"Text1\r\n", .left = 240, .top = 480, .width = 9735,
      .height = 4335, .locked = true},
     {.kind = Kind::Frame, .name = "Frame2", .left = 2160, .top = 4920, .width = 6735, .height = 1695},

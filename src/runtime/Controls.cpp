@@ -1,11 +1,10 @@
 #include "Controls.h"
 
+#include "Accessibility.h"
 #include "Fonts.h"
 #include "Twips.h"
 
 #include <QAbstractItemView>
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -62,6 +61,9 @@ TextBox::TextBox(QWidget* parent) : QPlainTextEdit(parent) {
     new ColumnKeeper(this);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // The old toolkit's text box never takes Tab: Tab and Shift+Tab move on to the next and the previous
+    // control, also from a box the candidate types in.
+    setTabChangesFocus(true);
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
         if (m_setting)
             return;
@@ -204,6 +206,7 @@ void Label::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
+    accessibility::install();
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
@@ -268,6 +271,18 @@ OptionButton::OptionButton(QWidget* parent) : QRadioButton(parent) {
 
 CommandButton::CommandButton(QWidget* parent) : QPushButton(parent) { setAutoDefault(false); }
 
+void CommandButton::keyPressEvent(QKeyEvent* e) {
+    // Return presses the focused button, as Space does; held down, it presses it once.
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
+        (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (!e->isAutoRepeat())
+            click();
+        e->accept();
+        return;
+    }
+    QPushButton::keyPressEvent(e);
+}
+
 void CommandButton::setBackColour(unsigned c) {
     QPalette p = palette();
     p.setColor(QPalette::Button, toQColor(c));
@@ -302,30 +317,7 @@ void CommandButton::setBackColourCode(quint32 code) {
     setAutoFillBackground(true);
 }
 
-namespace {
-class FrameAccessible : public QAccessibleWidget {
-public:
-    explicit FrameAccessible(Frame* frame) : QAccessibleWidget(frame, QAccessible::Grouping) {}
-    QString text(QAccessible::Text t) const override {
-        if (t != QAccessible::Name)
-            return QAccessibleWidget::text(t);
-        const QString name = widget()->accessibleName();
-        return name.isEmpty() ? static_cast<const Frame*>(widget())->shownTitle() : name;
-    }
-};
-
-QAccessibleInterface* frameAccessible(const QString& className, QObject* object) {
-    if (className == QLatin1String("Frame"))
-        if (auto* frame = qobject_cast<Frame*>(object))
-            return new FrameAccessible(frame);
-    return nullptr;
-}
-} // namespace
-
-Frame::Frame(QWidget* parent) : QGroupBox(parent) {
-    static const bool installed = (QAccessible::installFactory(frameAccessible), true);
-    Q_UNUSED(installed);
-}
+Frame::Frame(QWidget* parent) : QGroupBox(parent) { accessibility::install(); }
 
 QString Frame::shownTitle() const {
     if (title().isEmpty())

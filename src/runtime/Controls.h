@@ -113,6 +113,9 @@ public:
     void setBackColourCode(quint32 code);
     quint32 backColourCode() const { return m_code; }
 
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
 private:
     quint32 m_code = 0x8000000Fu; // the button face
 };

@@ -205,6 +205,12 @@ void Form::build(std::span<const ControlRow> rows) {
             w->setVisible(false);
         byName.insert(QString::fromLatin1(r.name), w);
     }
+    // A caption beside a list, a text box or an option is that control's label: a screen reader reads the
+    // control with it.
+    for (const ControlRow& r : rows)
+        if (r.labelFor)
+            if (auto* l = qobject_cast<Label*>(byName.value(QString::fromLatin1(r.name))))
+                l->setBuddy(byName.value(QString::fromLatin1(r.labelFor)));
     // Images sit behind every other control.
     for (QWidget* w : byName)
         if (qobject_cast<ImageControl*>(w))

@@ -57,6 +57,7 @@ struct ControlRow {
     bool value = false;        // option buttons: selected at design
     bool handCursor = false;   // link labels
     const char* picture = nullptr; // image controls: resource path, decoded when the window loads
+    const char* labelFor = nullptr; // labels: the control this caption stands beside as its label
 };
 
 class Form : public QWidget {

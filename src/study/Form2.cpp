@@ -26,19 +26,19 @@ const ControlRow kControls[] = {
     {.kind = Kind::Option, .name = "Option1_0", .left = 240, .top = 240, .width = 255, .height = 255,
      .parent = "Frame1"},
     {.kind = Kind::Label, .name = "Label1", .caption = u"Visual FoxPro 6.0 数据库", .left = 600, .top = 240,
-     .width = 3015, .height = 255, .font = kFont12, .parent = "Frame1"},
+     .width = 3015, .height = 255, .font = kFont12, .parent = "Frame1", .labelFor = "Option1_0"},
     {.kind = Kind::Option, .name = "Option1_1", .left = 3840, .top = 240, .width = 255, .height = 255,
      .parent = "Frame1"},
     {.kind = Kind::Label, .name = "Label2", .caption = u"SQL Server 2000 数据库", .left = 4200, .top = 240,
-     .width = 2775, .height = 255, .font = kFont12, .parent = "Frame1"},
+     .width = 2775, .height = 255, .font = kFont12, .parent = "Frame1", .labelFor = "Option1_1"},
     {.kind = Kind::Line, .name = "Line1", .left = 120, .top = 720, .fore = rgb(255, 0, 0), .x2 = 13200, .y2 = 720,
      .lineWidth = 2},
     {.kind = Kind::Label, .name = "Label3", .caption = u"章：", .left = 240, .top = 840, .width = 495, .height = 255,
-     .font = kFont12},
+     .font = kFont12, .labelFor = "Combo1"},
     {.kind = Kind::Combo, .name = "Combo1", .left = 720, .top = 840, .width = 3735, .height = 330,
      .font = {u"宋体", 10.5}},
     {.kind = Kind::Label, .name = "Label4", .caption = u"节：", .left = 4560, .top = 840, .width = 495,
-     .height = 255, .font = kFont12},
+     .height = 255, .font = kFont12, .labelFor = "Combo2"},
     {.kind = Kind::Combo, .name = "Combo2", .left = 5040, .top = 840, .width = 3735, .height = 330,
      .font = {u"宋体", 10.5}},
     {.kind = Kind::Button, .name = "Command1", .caption = u"图示", .left = 9240, .top = 840, .width = 855,
@@ -69,8 +69,6 @@ Form2::Form2(Program& program) : Form(program, "Form2", kForm) {
     // The options show only their circles; the labels beside them say what they choose.
     Option1[0]->setAccessibleName(Label1->caption());
     Option1[1]->setAccessibleName(Label2->caption());
-    Combo1->setAccessibleName(u"章"_s);
-    Combo2->setAccessibleName(u"节"_s);
     Text1->setAccessibleName(u"学习内容"_s);
     addNoticeMenu(u"内容不可复制"_s);
     for (int i = 0; i < 2; ++i)
