@@ -1,7 +1,8 @@
 # The newcomer's door: `make run` starts the trainer, `make test` runs every test.
 # Both install what is missing from Debian first (as root), configure and build.
 # `make install` (as root) puts the program, its menu entry and its icon under PREFIX;
-# DESTDIR stages them elsewhere.
+# DESTDIR stages them elsewhere. What it installs is an optimised build of its own (build/release),
+# stripped as a packaged program is; the development build of `make run` and `make test` stays as it is.
 
 BUILD ?= build/dev
 BUILD_TYPE ?= Debug
@@ -9,6 +10,8 @@ CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 DESTDIR ?=
+RELEASE_BUILD ?= build/release
+RELEASE_FLAGS ?=
 
 PACKAGES := cmake ninja-build make g++ qt6-base-dev qt6-base-dev-tools libgl-dev fonts-wqy-zenhei xdg-utils \
             desktop-file-utils libxcb1-dev
@@ -45,8 +48,10 @@ run: build
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-install: build
-	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+install: deps
+	cmake -S . -B $(RELEASE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release $(RELEASE_FLAGS)
+	cmake --build $(RELEASE_BUILD) -j $(JOBS) --target pellorin
+	DESTDIR="$(DESTDIR)" cmake --install $(RELEASE_BUILD) --prefix "$(PREFIX)" --strip
 
 clean:
 	rm -rf build

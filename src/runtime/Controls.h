@@ -12,7 +12,8 @@
 
 // A multi-line text box. Its text reads back exactly as it was set, CR LF and all, while the widget
 // shows the line breaks. A right-button press is reported as MouseDown; when the handler disables
-// the box during that press (the read-only guard), the box's own edit menu stays closed.
+// the box during that press (the read-only guard), the box's own edit menu stays closed. Tab never types
+// into it: it moves the focus on.
 class TextBox : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -103,7 +104,8 @@ signals:
     void clickedOn(); // turned on, by the user or by code
 };
 
-// A command button; graphical ones carry a back colour.
+// A command button; graphical ones carry a back colour. Return presses it when it has the focus, as
+// Space does.
 class CommandButton : public QPushButton {
     Q_OBJECT
 public:
