@@ -284,6 +284,13 @@ class Tst_access : public QObject {
 
     Form2& study() { return t->get<Form2>(); }
     void reach(const QString& window) { roads::reach(*t, window); }
+    // Reaches the window along its road and waits until it is the active one, as the candidate finds it;
+    // null when it never is.
+    Form* reachActive(const QString& window) {
+        reach(window);
+        Form* f = t->forms().findByName(window);
+        return f && f->isVisible() && QTest::qWaitForWindowActive(f) ? f : nullptr;
+    }
 
 private slots:
     void init() { t = std::make_unique<TestProgram>(); }
@@ -303,10 +310,8 @@ private slots:
     }
     void typingAfterARightPress() {
         QFETCH(QString, window);
-        reach(window);
-        Form* f = t->forms().findByName(window);
-        QVERIFY(f && f->isVisible());
-        QVERIFY(QTest::qWaitForWindowActive(f));
+        Form* f = reachActive(window);
+        QVERIFY(f);
         auto* box = f->findChild<TextBox*>(u"Text1"_s);
         QVERIFY(!box->isReadOnly());
         QString text;
@@ -416,9 +421,8 @@ private slots:
     void arrowKeysInListsFilledAfterTheirText() {
         QFETCH(QString, window);
         QFETCH(QString, second);
-        reach(window);
-        Form* f = t->forms().findByName(window);
-        QVERIFY(QTest::qWaitForWindowActive(f));
+        Form* f = reachActive(window);
+        QVERIFY(f);
         auto* list = f->findChild<ComboBox*>(u"Combo1"_s);
         const QString first = list->text();
         QCOMPARE(list->items().indexOf(first), 0);
@@ -471,9 +475,8 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QStringList, words);
         Watchdog watchdog(std::chrono::seconds(30));
-        reach(window);
-        Form* f = t->forms().findByName(window);
-        QVERIFY(QTest::qWaitForWindowActive(f));
+        Form* f = reachActive(window);
+        QVERIFY(f);
         auto* combo = f->findChild<ComboBox*>(list);
         QAccessibleInterface* edit = editFieldOf(combo);
         QVERIFY(edit && edit->textInterface() && edit->editableTextInterface());
@@ -532,9 +535,8 @@ private slots:
     }
     void tabMovesOnFromEveryTextBox() {
         QFETCH(QString, window);
-        reach(window);
-        Form* f = t->forms().findByName(window);
-        QVERIFY(QTest::qWaitForWindowActive(f));
+        Form* f = reachActive(window);
+        QVERIFY(f);
         int boxes = 0;
         for (TextBox* box : f->findChildren<TextBox*>()) {
             if (!box->isVisible())
@@ -585,9 +587,8 @@ private slots:
         QFETCH(QString, button);
         QFETCH(int, key);
         QFETCH(QStringList, visible);
-        reach(window);
-        Form* f = t->forms().findByName(window);
-        QVERIFY(QTest::qWaitForWindowActive(f));
+        Form* f = reachActive(window);
+        QVERIFY(f);
         auto* b = f->findChild<CommandButton*>(button);
         QVERIFY(tabTo(b));
         QSignalSpy clicks(b, &QAbstractButton::clicked);

@@ -20,10 +20,6 @@ QString dosDeviceC(const QString& prefix) {
     return QDir(prefix).filePath(u"dosdevices/c:"_s);
 }
 
-QString fromFsPath(const std::filesystem::path& path) {
-    return QFile::decodeName(QByteArray::fromStdString(path.string()));
-}
-
 // A path given by the candidate as the system takes it: a relative one from the current folder, "." and
 // doubled slashes dropped. A ".." is taken as the system takes it, after the links before it, not by
 // striking out the name before it.
@@ -111,13 +107,10 @@ DriveMap::DriveC DriveMap::locateDriveC() const {
     const std::filesystem::path target = std::filesystem::read_symlink(localFsPath(link), ec);
     if (ec)
         return {link, Source::Link};
-    std::filesystem::path pointed = target;
-    if (target.is_relative()) {
-        const std::filesystem::path dosdevices = std::filesystem::canonical(localFsPath(link).parent_path(), ec);
-        if (ec)
-            return {link, Source::Link};
-        pointed = dosdevices / target;
-    }
+    const std::filesystem::path dosdevices = std::filesystem::canonical(localFsPath(link).parent_path(), ec);
+    if (ec)
+        return {link, Source::Link};
+    const std::filesystem::path pointed = dosdevices / target; // an absolute target stands for itself
     const std::filesystem::path resolved = std::filesystem::weakly_canonical(pointed, ec);
     return {fromFsPath(ec ? pointed.lexically_normal() : resolved), Source::Link};
 }

@@ -206,11 +206,18 @@ void Form::build(std::span<const ControlRow> rows) {
         byName.insert(QString::fromLatin1(r.name), w);
     }
     // A caption beside a list, a text box or an option is that control's label: a screen reader reads the
-    // control with it.
-    for (const ControlRow& r : rows)
-        if (r.labelFor)
-            if (auto* l = qobject_cast<Label*>(byName.value(QString::fromLatin1(r.name))))
-                l->setBuddy(byName.value(QString::fromLatin1(r.labelFor)));
+    // control with it. An option shows only its circle, so it is named by the caption too.
+    for (const ControlRow& r : rows) {
+        if (!r.labelFor)
+            continue;
+        auto* label = qobject_cast<Label*>(byName.value(QString::fromLatin1(r.name)));
+        QWidget* labelled = byName.value(QString::fromLatin1(r.labelFor));
+        if (!label || !labelled)
+            continue;
+        label->setBuddy(labelled);
+        if (qobject_cast<OptionButton*>(labelled))
+            labelled->setAccessibleName(label->text());
+    }
     // Images sit behind every other control.
     for (QWidget* w : byName)
         if (qobject_cast<ImageControl*>(w))

@@ -66,9 +66,6 @@ Form2::Form2(Program& program) : Form(program, "Form2", kForm) {
     Text1 = ctl<TextBox>("Text1");
     Command2 = ctl<CommandButton>("Command2");
     Command3 = ctl<CommandButton>("Command3");
-    // The options show only their circles; the labels beside them say what they choose.
-    Option1[0]->setAccessibleName(Label1->caption());
-    Option1[1]->setAccessibleName(Label2->caption());
     Text1->setAccessibleName(u"学习内容"_s);
     addNoticeMenu(u"内容不可复制"_s);
     for (int i = 0; i < 2; ++i)

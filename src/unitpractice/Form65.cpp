@@ -63,9 +63,6 @@ Form65::Form65(Program& program) : Form(program, "Form65", kForm) {
     Combo1 = ctl<ComboBox>("Combo1");
     Command2 = ctl<CommandButton>("Command2");
     Command8 = ctl<CommandButton>("Command8");
-    // The options' own captions are cut off by their width; the labels beside them name them.
-    Option1[0]->setAccessibleName(Label1->caption());
-    Option1[1]->setAccessibleName(Label2->caption());
     for (int i = 0; i < 2; ++i)
         onClick(Option1[i], i, &Form65::Option1_Click);
     onClick(Command2, &Form65::Command2_Click);
