@@ -14,7 +14,7 @@ RELEASE_BUILD ?= build/release
 RELEASE_FLAGS ?=
 
 PACKAGES := cmake ninja-build make g++ qt6-base-dev qt6-base-dev-tools libgl-dev fonts-wqy-zenhei xdg-utils \
-            desktop-file-utils libxcb1-dev
+            desktop-file-utils libxcb1-dev xvfb xauth dbus-daemon at-spi2-core
 
 .PHONY: all deps configure build run test install clean
 

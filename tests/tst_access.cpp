@@ -24,19 +24,25 @@
 #include "unitpractice/Form8.h"
 #include "vfppaper/Form17.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTextBlock>
+#include <QTextLayout>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
+#include <functional>
 #include <mutex>
 #include <thread>
 #include <tuple>
@@ -115,9 +121,11 @@ private:
     std::thread m_thread; // last: it starts watching once the rest is built
 };
 
-// Asks every question a screen reader can ask of a line of text (every unit, at, before and after, every
-// offset from the caret's -2 to past the end) and checks each answer; returns what was wrong.
-QStringList askEverything(QAccessibleTextInterface* text, const QString& shown, Watchdog& watchdog) {
+// Asks every question a screen reader can ask of a text (every unit, at, before and after, every offset from
+// the caret's -2 to past the end) and checks each answer; returns what was wrong. In a one-line field the line
+// and the paragraph are the whole text; in a text box, each holds the offset as every other unit does.
+QStringList askEverything(QAccessibleTextInterface* text, const QString& shown, Watchdog& watchdog,
+                          bool oneLine = true) {
     struct Kind {
         QAccessible::TextBoundaryType type;
         const char* name;
@@ -165,9 +173,11 @@ QStringList askEverything(QAccessibleTextInterface* text, const QString& shown, 
                 atOk = atOk && atEnd == length && (length == 0 || atStart < atEnd);
             if (kind.type == QAccessible::CharBoundary && offset < length)
                 atOk = atOk && atEnd - atStart <= 2;
-            if (kind.type != QAccessible::CharBoundary && kind.type != QAccessible::WordBoundary &&
-                kind.type != QAccessible::SentenceBoundary)
+            const bool lines = kind.type == QAccessible::LineBoundary || kind.type == QAccessible::ParagraphBoundary;
+            if (kind.type == QAccessible::NoBoundary || (oneLine && lines))
                 atOk = atOk && atStart == 0 && atEnd == length;
+            else if (lines && offset == length)
+                atOk = inText(atStart, atEnd, at) && atEnd == length; // after a last line break, an empty line
             check(atOk, u"at "_s + where, atStart, atEnd, at);
             // The units before and after are its neighbours, or nothing at the start and the end.
             check(inText(beforeStart, beforeEnd, before) &&
@@ -206,6 +216,34 @@ bool tabTo(QWidget* target) {
 
 void shiftTab(QWidget* from) { QTest::keyClick(from, Qt::Key_Backtab, Qt::ShiftModifier); }
 
+// A key pressed where the focus is, as the candidate presses it.
+void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+}
+
+QAccessibleTextInterface* readerOf(QWidget* w) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+    return iface ? iface->textInterface() : nullptr;
+}
+
+// The unit a reader is told at the caret, and where it lies.
+struct Told {
+    QString text;
+    int start = -1, end = -1;
+};
+Told toldAtCaret(QAccessibleTextInterface* reader, QAccessible::TextBoundaryType unit) {
+    Told t;
+    t.text = reader->textAtOffset(-2, unit, &t.start, &t.end);
+    return t;
+}
+
+// The events a screen reader is sent: which object, and what happened to it.
+QList<QPair<QObject*, QAccessible::Event>>& sentEvents() {
+    static QList<QPair<QObject*, QAccessible::Event>> events;
+    return events;
+}
+void recordEvent(QAccessibleEvent* e) { sentEvents() << qMakePair(e->object(), e->type()); }
+
 bool looksLikeAControlName(const QString& name) {
     static const QRegularExpression re(u"^(Label|Command|Text|Combo|Option|Frame|Image|Line|cmd|Timer)_?\\d*$"_s);
     return re.match(name).hasMatch();
@@ -238,9 +276,12 @@ QStringList misreadControls(QWidget* window) {
             const QRect contents = o->style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, o);
             const bool captionFits = contents.width() >= o->fontMetrics().horizontalAdvance(o->text());
             shown = captionFits ? shownCaption(o->text()) : QString();
-            // An option whose caption stands in the label beside it is read by that label.
+            // An option whose caption stands in the label beside it is read by that label, and only once: not
+            // named by the caption and labelled by it too.
             if (shown.isEmpty() ? !labelTexts.contains(read) || read.isEmpty() : read != shown)
                 fail(w, read, shown);
+            if (labelsOf(QAccessible::queryAccessibleInterface(o)).contains(read))
+                fail(w, u"%1, labelled \"%1\" as well"_s.arg(read), shown);
         } else if (auto* b = qobject_cast<CommandButton*>(w)) {
             shown = shownCaption(b->text());
             if (read != shown)
@@ -508,7 +549,7 @@ private slots:
         QCOMPARE(wordsOf(reader), words);
     }
 
-    // The study lists are read with the captions beside them, 章 and 节, as are the database options.
+    // The study lists are read with the captions beside them, 章 and 节; the database options by theirs.
     void theStudyListsAreReadWithTheirCaptions() {
         reach(u"Form2"_s);
         Form2& s = study();
@@ -516,9 +557,11 @@ private slots:
         QCOMPARE(labelsOf(editFieldOf(s.Combo1)), QStringList{u"章："_s});
         QCOMPARE(labelsOf(QAccessible::queryAccessibleInterface(s.Combo2)), QStringList{u"节："_s});
         QCOMPARE(labelsOf(editFieldOf(s.Combo2)), QStringList{u"节："_s});
-        QCOMPARE(labelsOf(QAccessible::queryAccessibleInterface(s.Option1[0])),
-                 QStringList{u"Visual FoxPro 6.0 数据库"_s});
-        QCOMPARE(labelsOf(QAccessible::queryAccessibleInterface(s.Option1[1])), QStringList{u"SQL Server 2000 数据库"_s});
+        // An option shows only its circle: it is named by the caption beside it, and read once.
+        QCOMPARE(accessibleName(s.Option1[0]), u"Visual FoxPro 6.0 数据库"_s);
+        QCOMPARE(labelsOf(QAccessible::queryAccessibleInterface(s.Option1[0])), QStringList());
+        QCOMPARE(accessibleName(s.Option1[1]), u"SQL Server 2000 数据库"_s);
+        QCOMPARE(labelsOf(QAccessible::queryAccessibleInterface(s.Option1[1])), QStringList());
         // And the caption knows what it labels.
         const auto labelled = QAccessible::queryAccessibleInterface(s.Label3)->relations(QAccessible::Labelled);
         QCOMPARE(labelled.size(), 1);
@@ -563,6 +606,340 @@ private slots:
             }
         }
         QVERIFY(boxes > 0);
+    }
+
+    // A locked text box refuses changes only: its caret moves by the keys and Shift selects, so the candidate
+    // reads a paper line by line and copies from it; typing, deleting, a blank and pasting change nothing.
+    void lockedTextBoxesTakeTheKeys_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("effect");
+        const struct {
+            const char* name;
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+            const char* effect;
+        } keys[] = {{"Down", Qt::Key_Down, Qt::NoModifier, "next line"},
+                    {"Page Down", Qt::Key_PageDown, Qt::NoModifier, "further down"},
+                    {"Ctrl+End", Qt::Key_End, Qt::ControlModifier, "end"},
+                    {"Shift+Down", Qt::Key_Down, Qt::ShiftModifier, "select"},
+                    {"typing", Qt::Key_X, Qt::NoModifier, "nothing"},
+                    {"Delete", Qt::Key_Delete, Qt::NoModifier, "nothing"},
+                    {"Space", Qt::Key_Space, Qt::NoModifier, "nothing"},
+                    {"Ctrl+V", Qt::Key_V, Qt::ControlModifier, "nothing"}};
+        const struct {
+            const char* name;
+            const char* window;
+        } boxes[] = {{"paper", "Form17"}, {"answer", "Form51"}, {"syllabus", "Form61"}};
+        for (const auto& b : boxes)
+            for (const auto& k : keys)
+                QTest::newRow(qPrintable(u"%1, %2"_s.arg(QLatin1String(b.name), QLatin1String(k.name))))
+                    << QString::fromLatin1(b.window) << int(k.key) << int(k.modifiers) << QString::fromLatin1(k.effect);
+    }
+    void lockedTextBoxesTakeTheKeys() {
+        QFETCH(QString, window);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, effect);
+        Form* f = reachActive(window);
+        QVERIFY(f);
+        auto* box = f->findChild<TextBox*>(u"Text1"_s);
+        QVERIFY(box->isReadOnly());
+        QAccessibleTextInterface* reader = readerOf(box);
+        QVERIFY(reader);
+        QVERIFY(tabTo(box));
+        press(Qt::Key_Home, Qt::ControlModifier);
+        QCOMPARE(box->textCursor().position(), 0);
+        const QString text = box->text();
+        const int length = int(box->toPlainText().size());
+        const Told firstLine = toldAtCaret(reader, QAccessible::LineBoundary);
+        QVERIFY(firstLine.end > 0 && firstLine.end < length);
+        QApplication::clipboard()->setText(u"粘贴的文字"_s);
+
+        press(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(QApplication::focusWidget(), box);
+        QCOMPARE(box->text(), text);
+        const QTextCursor c = box->textCursor();
+        if (effect == u"next line"_s) {
+            // The caret stands at the start of the second line on screen, and that line is what a reader reads.
+            QCOMPARE(c.position(), firstLine.end);
+            QVERIFY(!c.hasSelection());
+            const Told line = toldAtCaret(reader, QAccessible::LineBoundary);
+            QCOMPARE(line.start, firstLine.end);
+            QVERIFY(box->cursorRect().top() >= box->cursorRect(QTextCursor(box->document())).bottom());
+        } else if (effect == u"further down"_s) {
+            QVERIFY(c.position() > firstLine.end);
+            QVERIFY(!c.hasSelection());
+        } else if (effect == u"end"_s) {
+            QCOMPARE(c.position(), length);
+            QCOMPARE(reader->cursorPosition(), length);
+        } else if (effect == u"select"_s) {
+            QCOMPARE(c.selectionStart(), 0);
+            QCOMPARE(c.selectionEnd(), firstLine.end);
+            int start = -1, end = -1;
+            reader->selection(0, &start, &end);
+            QCOMPARE(std::pair(start, end), std::pair(0, firstLine.end));
+            // Ctrl+C copies the selection.
+            press(Qt::Key_C, Qt::ControlModifier);
+            QCOMPARE(QApplication::clipboard()->text(), firstLine.text);
+        } else {
+            QCOMPARE(c.position(), 0);
+            QVERIFY(!c.hasSelection());
+        }
+        QCOMPARE(box->toPlainText().size(), length);
+    }
+
+    // A reader's flat review and mouse review find a text box's characters where the box draws them: on their
+    // own lines, wrapped lines included, scrolled as shown; and the character under a point in the box.
+    void aTextBoxTellsWhereItsCharactersAre() {
+        Form* f = reachActive(u"Form17"_s);
+        QVERIFY(f);
+        auto* box = f->findChild<TextBox*>(u"Text1"_s);
+        QAccessibleTextInterface* reader = readerOf(box);
+        QVERIFY(reader);
+        QWidget* view = box->viewport();
+        // The candidate reads on, a page down and then line by line to the next paragraph that wraps.
+        QVERIFY(tabTo(box));
+        press(Qt::Key_Home, Qt::ControlModifier);
+        press(Qt::Key_PageDown);
+        QVERIFY(box->verticalScrollBar()->value() > 0);
+        // The box lays a paragraph out once it comes into view; to tell whether it wraps, it is laid out here.
+        auto wraps = [box](const QTextBlock& b) {
+            box->document()->documentLayout()->blockBoundingRect(b);
+            return b.layout()->lineCount() > 1;
+        };
+        QTextBlock wrapped = box->textCursor().block();
+        while (wrapped.isValid() && !wraps(wrapped))
+            wrapped = wrapped.next();
+        QVERIFY(wrapped.isValid());
+        const int secondLine = wrapped.position() + wrapped.layout()->lineAt(1).textStart();
+        for (int i = 0; i < 200 && box->textCursor().position() < secondLine; ++i)
+            press(Qt::Key_Down);
+        QCOMPARE(box->textCursor().position(), secondLine);
+        // A few lines on and back, so that the wrapped line stands inside the page, not at its foot.
+        for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up})
+            press(key);
+        QCOMPARE(box->textCursor().position(), secondLine);
+
+        // The first line on screen, a character inside the wrapped paragraph's second line, and the last whole
+        // line on screen.
+        const int pitch = box->cursorRect().height();
+        const int first = box->cursorForPosition(QPoint(1, pitch / 2)).position();
+        QTextCursor bottom = box->cursorForPosition(QPoint(1, view->height() - 1));
+        if (box->cursorRect(bottom).bottom() >= view->height())
+            bottom = box->cursorForPosition(QPoint(1, box->cursorRect(bottom).top() - pitch / 2));
+        const int last = bottom.position();
+        QVERIFY(first < secondLine && secondLine < last);
+
+        int previousTop = -1;
+        for (const int offset : {first, secondLine + 1, last}) {
+            QTextCursor at(box->document());
+            at.setPosition(offset);
+            const QRect caret = box->cursorRect(at);
+            const QRect r = reader->characterRect(offset);
+            const QString where = u"offset %1"_s.arg(offset);
+            QVERIFY2(r.topLeft() == view->mapToGlobal(caret.topLeft()), qPrintable(where));
+            QVERIFY2(r.height() == caret.height() && r.width() > 0, qPrintable(where));
+            QVERIFY2(view->rect().contains(view->mapFromGlobal(r.center())), qPrintable(where));
+            QVERIFY2(r.top() > previousTop, qPrintable(where));
+            previousTop = r.top();
+            QCOMPARE(reader->offsetAtPoint(r.center()), offset);
+            // The line a reader is told there is the line drawn there: its first and last characters on it.
+            int start = -1, end = -1;
+            reader->textAtOffset(offset, QAccessible::LineBoundary, &start, &end);
+            QCOMPARE(reader->characterRect(start).top(), r.top());
+            QCOMPARE(reader->characterRect(end - 1).top(), r.top());
+            if (end < reader->characterCount())
+                QVERIFY(reader->characterRect(end).top() > r.top());
+        }
+        // Nothing lies outside the box, nor beyond the text.
+        QCOMPARE(reader->offsetAtPoint(box->mapToGlobal(QPoint(-5, 5))), -1);
+        QVERIFY(reader->characterRect(-1).isNull());
+        QVERIFY(reader->characterRect(reader->characterCount()).isNull());
+    }
+
+    // Ctrl+Right and Ctrl+Left move over exactly the word a reader is told at the caret, in the lists and the
+    // text boxes alike; each Chinese character is a word, a word carries the blanks after it.
+    void ctrlArrowsMoveOverTheWordsAReaderIsTold_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("words");
+        const struct {
+            const char* name;
+            QString text;
+            QStringList words;
+            bool multiLine;
+        } texts[] = {
+            {"Chinese", u"表的操数据库"_s, {u"表"_s, u"的"_s, u"操"_s, u"数"_s, u"据"_s, u"库"_s}, false},
+            {"leading blanks", u"    本课程 是"_s, {u"    "_s, u"本"_s, u"课"_s, u"程 "_s, u"是"_s}, false},
+            {"mixed", u"随着应用。Visual FoxPro 6.0是"_s,
+             {u"随"_s, u"着"_s, u"应"_s, u"用"_s, u"。"_s, u"Visual "_s, u"FoxPro "_s, u"6.0"_s, u"是"_s}, false},
+            {"punctuation", u"“表”、（视图）：SQL, views."_s,
+             {u"“"_s, u"表"_s, u"”"_s, u"、"_s, u"（"_s, u"视"_s, u"图"_s, u"）"_s, u"："_s, u"SQL"_s, u", "_s,
+              u"views"_s, u"."_s},
+             false},
+            {"two lines", u"第一行 ab\r\n第二行"_s,
+             {u"第"_s, u"一"_s, u"行 "_s, u"ab\n"_s, u"第"_s, u"二"_s, u"行"_s}, true},
+        };
+        for (const char* control : {"list", "text box", "locked text box"})
+            for (const auto& x : texts)
+                if (!x.multiLine || QLatin1String(control) != QLatin1String("list"))
+                    QTest::newRow(qPrintable(u"%1, %2"_s.arg(QLatin1String(control), QLatin1String(x.name))))
+                        << QString::fromLatin1(control) << x.text << x.words;
+    }
+    void ctrlArrowsMoveOverTheWordsAReaderIsTold() {
+        QFETCH(QString, control);
+        QFETCH(QString, text);
+        QFETCH(QStringList, words);
+        QWidget* field = nullptr;
+        std::function<int()> caret;
+        std::function<QString()> selected;
+        if (control == u"list"_s) {
+            QVERIFY(reachActive(u"Form2"_s));
+            ComboBox* list = study().Combo1;
+            user::type(list, text);
+            field = list->lineEdit();
+            caret = [field] { return static_cast<QLineEdit*>(field)->cursorPosition(); };
+            selected = [field] { return static_cast<QLineEdit*>(field)->selectedText(); };
+        } else {
+            // The study window's box the candidate may type in; the locked box of a paper.
+            Form* f = reachActive(control == u"text box"_s ? u"Form2"_s : u"Form17"_s);
+            QVERIFY(f);
+            auto* box = f->findChild<TextBox*>(u"Text1"_s);
+            QCOMPARE(box->isReadOnly(), control != u"text box"_s);
+            box->setText(text);
+            field = box;
+            caret = [box] { return box->textCursor().position(); };
+            selected = [box] { return box->textCursor().selectedText().replace(QChar::ParagraphSeparator, u'\n'); };
+        }
+        QAccessibleTextInterface* reader = readerOf(field);
+        QVERIFY(reader);
+        QVERIFY(tabTo(field));
+        press(Qt::Key_Home, control == u"list"_s ? Qt::NoModifier : Qt::ControlModifier);
+        QCOMPARE(caret(), 0);
+        const int length = reader->characterCount();
+
+        // Forward, word by word: the caret lands where the word told at the old caret ends.
+        QStringList told;
+        while (caret() < length && told.size() < 50) {
+            const Told word = toldAtCaret(reader, QAccessible::WordBoundary);
+            QCOMPARE(word.start, caret());
+            told << word.text;
+            press(Qt::Key_Right, Qt::ControlModifier);
+            QCOMPARE(caret(), word.end);
+        }
+        QCOMPARE(told, words);
+        // Back, word by word: the caret lands on the start of each word in turn, the one a reader then tells.
+        for (qsizetype i = words.size() - 1; i >= 0; --i) {
+            press(Qt::Key_Left, Qt::ControlModifier);
+            const Told word = toldAtCaret(reader, QAccessible::WordBoundary);
+            QCOMPARE(word.start, caret());
+            QCOMPARE(word.text, words[i]);
+        }
+        QCOMPARE(caret(), 0);
+        // With Shift, the word is selected.
+        press(Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(selected(), words.first());
+    }
+
+    // A reader reads caret moves of what it was told has the focus. Tab into a list or a text box: the focus is
+    // announced on the very object whose caret then moves, so Home, End and the arrows are read from the first.
+    void theFocusIsOnWhatTheCaretMoves_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("control");
+        QTest::newRow("chapter list") << u"Form2"_s << u"Combo1"_s;
+        QTest::newRow("section list") << u"Form2"_s << u"Combo2"_s;
+        QTest::newRow("paper set list") << u"Form10"_s << u"Combo1"_s;
+        QTest::newRow("paper") << u"Form17"_s << u"Text1"_s;
+    }
+    void theFocusIsOnWhatTheCaretMoves() {
+        QFETCH(QString, window);
+        QFETCH(QString, control);
+        if (qEnvironmentVariableIsEmpty("PELLORIN_READER_BUS"))
+            QSKIP("Qt sends these events only over the accessibility bus: the access-reader test runs this one");
+        Form* f = reachActive(window);
+        QVERIFY(f);
+        QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
+        QWidget* target = f->findChild<QWidget*>(control);
+        // From the control before it, as the candidate comes: Tab until the control has the focus (itself, or
+        // the part of it that takes the focus for it).
+        for (int i = 0; i < 30 && !target->hasFocus(); ++i)
+            press(Qt::Key_Tab);
+        QVERIFY(target->hasFocus());
+        press(Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY(!target->hasFocus());
+        sentEvents().clear();
+        QAccessible::installUpdateHandler(recordEvent);
+        const auto restore = qScopeGuard([] { QAccessible::installUpdateHandler(nullptr); });
+        press(Qt::Key_Tab);
+        QVERIFY(target->hasFocus());
+        const auto focusEvent = std::find_if(sentEvents().crbegin(), sentEvents().crend(),
+                                             [](const auto& e) { return e.second == QAccessible::Focus; });
+        QVERIFY(focusEvent != sentEvents().crend());
+        QObject* focused = focusEvent->first;
+
+        // The caret of a list's field stands at the end of its text after Tab; a text box's where it was left.
+        const QList<Qt::Key> keys = qobject_cast<TextBox*>(target)
+                                        ? QList{Qt::Key_Down, Qt::Key_End, Qt::Key_Home, Qt::Key_Right}
+                                        : QList{Qt::Key_Home, Qt::Key_End, Qt::Key_Left, Qt::Key_Right};
+        for (const Qt::Key key : keys) {
+            const qsizetype before = sentEvents().size();
+            press(key);
+            QList<QObject*> moved;
+            for (qsizetype i = before; i < sentEvents().size(); ++i)
+                if (sentEvents()[i].second == QAccessible::TextCaretMoved)
+                    moved << sentEvents()[i].first;
+            const QString name = QKeySequence(key).toString();
+            QVERIFY2(!moved.isEmpty(), qPrintable(name + u" moved no caret"_s));
+            for (QObject* o : moved)
+                QVERIFY2(o == focused, qPrintable(u"the focus was announced on %1, %2 moved the caret of %3"_s.arg(
+                                           QString::fromLatin1(focused->metaObject()->className()), name,
+                                           QString::fromLatin1(o->metaObject()->className()))));
+        }
+    }
+
+    // Every question a reader may ask of a text box's text is answered at once, inside the text, warning of
+    // nothing: the study window's box, which the candidate may type in, and a locked paper.
+    void textBoxesAnswerEveryTextQuestion_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("wraps");
+        const struct {
+            const char* name;
+            QString text;
+            bool wraps;
+        } texts[] = {{"a paragraph that wraps",
+                      u"随着计算机技术的发展，数据库技术已在管理信息系统中得到了广泛应用。Visual FoxPro 6.0"
+                      u"是一种关系数据库管理系统，它提供了表、查询、视图、表单和报表等工具。"_s,
+                      true},
+                     {"lines, an empty one and leading blanks", u"一、建立数据库\r\n\r\n    1、TEST3.DBC"_s, false},
+                     {"a last line break", u"第一行\r\n"_s, false},
+                     {"empty", QString(), false}};
+        for (const char* window : {"Form2", "Form17"})
+            for (const auto& x : texts)
+                QTest::newRow(qPrintable(u"%1, %2"_s.arg(QLatin1String(window), QLatin1String(x.name))))
+                    << QString::fromLatin1(window) << x.text << x.wraps;
+    }
+    void textBoxesAnswerEveryTextQuestion() {
+        QFETCH(QString, window);
+        QFETCH(QString, text);
+        QFETCH(bool, wraps);
+        Watchdog watchdog(std::chrono::seconds(30));
+        QTest::failOnWarning(QRegularExpression(u"QTextCursor|out of range"_s));
+        Form* f = reachActive(window);
+        QVERIFY(f);
+        auto* box = f->findChild<TextBox*>(u"Text1"_s);
+        box->setText(text);
+        QCOMPARE(box->document()->firstBlock().layout()->lineCount() > 1, wraps);
+        QAccessibleTextInterface* reader = readerOf(box);
+        QVERIFY(reader);
+        const QString shown = box->toPlainText();
+        QCOMPARE(reader->characterCount(), shown.size());
+        QVERIFY(tabTo(box));
+        press(Qt::Key_End, Qt::ControlModifier);
+        const QStringList wrong = askEverything(reader, shown, watchdog, false);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
     }
 
     // Return presses the focused command button, as Space does, on every window (the keypad's Enter too).

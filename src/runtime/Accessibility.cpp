@@ -3,16 +3,22 @@
 #include "Controls.h"
 #include "TextUnits.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
 #include <QFontMetricsF>
 #include <QLineEdit>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QtMath>
 
 using namespace Qt::StringLiterals;
 
 namespace accessibility {
 namespace {
+using textunits::Span;
+
 class FrameAccessible : public QAccessibleWidget {
 public:
     explicit FrameAccessible(Frame* frame) : QAccessibleWidget(frame, QAccessible::Grouping) {}
@@ -24,14 +30,177 @@ public:
     }
 };
 
-// A one-line edit field, as Qt reads one, except for the questions by unit (character, word, sentence,
-// line): Qt's own answers loop for ever on some texts (a word question where Chinese text starts), and a
-// screen reader asks them at every key. Here they come from textunits, which always answers.
-class LineEditAccessible : public QAccessibleWidget,
-                           public QAccessibleTextInterface,
-                           public QAccessibleEditableTextInterface {
+// A control that shows text with a caret, as a screen reader reads it. Every question by unit is answered at
+// once and from the same units the keys move by: characters, words and sentences from textunits, lines and
+// paragraphs as the control lays them out. Qt's own answers loop for ever on some texts (a word question where
+// Chinese text starts), put a text box's characters in the wrong places and skip whole runs of Chinese as one
+// word. Offsets count the characters of the text as shown, a line break as one.
+class TextAccessible : public QAccessibleWidget,
+                       public QAccessibleTextInterface,
+                       public QAccessibleEditableTextInterface {
 public:
-    explicit LineEditAccessible(QLineEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {
+    using QAccessibleWidget::QAccessibleWidget;
+
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        if (t == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value) {
+            const QString value = valueText();
+            if (!value.isEmpty())
+                return value;
+        }
+        return QAccessibleWidget::text(t);
+    }
+    void setText(QAccessible::Text t, const QString& text) override {
+        if (t != QAccessible::Value)
+            QAccessibleWidget::setText(t, text);
+        else if (!readOnly())
+            replace(0, characterCount(), text);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (readOnly())
+            s.readOnly = true;
+        else
+            s.editable = true;
+        s.selectableText = true;
+        return s;
+    }
+
+    // The text interface: what is common to every such control.
+    QString text(int startOffset, int endOffset) const override {
+        const QString all = content();
+        if (startOffset < 0 || startOffset > endOffset || endOffset > all.size())
+            return {};
+        return all.mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(content().size()); }
+    QString attributes(int offset, int* startOffset, int* endOffset) const override {
+        // No attributes, over the whole text: a reader that walks the runs of attributes moves on.
+        const int length = characterCount();
+        if (offset < 0 || offset > length) {
+            *startOffset = *endOffset = -1;
+            return {};
+        }
+        *startOffset = 0;
+        *endOffset = length;
+        return {};
+    }
+    void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
+                             int* endOffset) const override {
+        return answer(Which::Before, offset, type, startOffset, endOffset);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
+                            int* endOffset) const override {
+        return answer(Which::After, offset, type, startOffset, endOffset);
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
+                         int* endOffset) const override {
+        return answer(Which::At, offset, type, startOffset, endOffset);
+    }
+
+    // The editable text interface: a locked control refuses every change.
+    void deleteText(int startOffset, int endOffset) override { replaceText(startOffset, endOffset, QString()); }
+    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
+    void replaceText(int startOffset, int endOffset, const QString& text) override {
+        if (readOnly() || startOffset < 0 || startOffset > endOffset || endOffset > characterCount())
+            return;
+        replace(startOffset, endOffset, text);
+    }
+
+protected:
+    // The text as shown; empty where it must not be read (a password).
+    virtual QString content() const = 0;
+    // The text read as the control's value.
+    virtual QString valueText() const { return content(); }
+    virtual bool readOnly() const = 0;
+    virtual void replace(int startOffset, int endOffset, const QString& text) = 0;
+    // The line and the paragraph that hold an offset (0 to the length), as the control shows them.
+    virtual Span lineAt(int offset) const = 0;
+    virtual Span paragraphAt(int offset) const { return lineAt(offset); }
+
+private:
+    enum class Which { At, Before, After };
+
+    // The piece of a layout's units (lines, paragraphs) at, before or after an offset; nothing before the first
+    // and after the last, as textunits answers.
+    Span near(Span (TextAccessible::*unitAt)(int) const, Which which, int offset, int length) const {
+        const Span here = (this->*unitAt)(offset);
+        switch (which) {
+        case Which::At:
+            return here;
+        case Which::Before:
+            return here.start > 0 ? (this->*unitAt)(here.start - 1) : Span{0, 0};
+        case Which::After:
+            return here.end < length ? (this->*unitAt)(here.end) : Span{length, length};
+        }
+        return {};
+    }
+
+    QString answer(Which which, int offset, QAccessible::TextBoundaryType type, int* startOffset,
+                   int* endOffset) const {
+        *startOffset = *endOffset = -1;
+        const QString all = content();
+        const int length = int(all.size());
+        // By convention -2 asks at the caret and -1 at the end.
+        if (offset == -2)
+            offset = cursorPosition();
+        else if (offset == -1)
+            offset = length;
+        if (offset < 0 || offset > length)
+            return {};
+        Span span;
+        auto fromUnits = [&](textunits::Unit unit) {
+            switch (which) {
+            case Which::At:
+                return textunits::at(all, unit, offset);
+            case Which::Before:
+                return textunits::before(all, unit, offset);
+            case Which::After:
+                return textunits::after(all, unit, offset);
+            }
+            return Span{};
+        };
+        switch (type) {
+        case QAccessible::CharBoundary:
+            span = fromUnits(textunits::Unit::Character);
+            break;
+        case QAccessible::WordBoundary:
+            span = fromUnits(textunits::Unit::Word);
+            break;
+        case QAccessible::SentenceBoundary:
+            span = fromUnits(textunits::Unit::Sentence);
+            break;
+        case QAccessible::LineBoundary:
+            span = near(&TextAccessible::lineAt, which, offset, length);
+            break;
+        case QAccessible::ParagraphBoundary:
+            span = near(&TextAccessible::paragraphAt, which, offset, length);
+            break;
+        case QAccessible::NoBoundary:
+            span = fromUnits(textunits::Unit::Line); // the whole text
+            break;
+        }
+        if (span.start < 0 || span.start > span.end || span.end > length)
+            return {};
+        *startOffset = span.start;
+        *endOffset = span.end;
+        return all.mid(span.start, span.end - span.start);
+    }
+};
+
+// A one-line edit field, the edit field of each list. It is read with the list's label: the caption tied to
+// the list, or the title of the frame it stands in.
+class LineEditAccessible : public TextAccessible {
+public:
+    explicit LineEditAccessible(QLineEdit* edit) : TextAccessible(edit, QAccessible::EditableText) {
         addControllingSignal(u"textChanged(const QString&)"_s);
         addControllingSignal(u"returnPressed()"_s);
     }
@@ -40,46 +209,19 @@ public:
     bool shows() const { return lineEdit()->echoMode() == QLineEdit::Normal; }
 
     QString text(QAccessible::Text t) const override {
-        QString str;
-        if (t == QAccessible::Value) {
-            if (shows())
-                str = lineEdit()->text();
-            else if (lineEdit()->echoMode() != QLineEdit::NoEcho)
-                str = QString(lineEdit()->text().size(), u'*');
-        }
-        if (str.isEmpty())
-            str = QAccessibleWidget::text(t);
+        QString str = TextAccessible::text(t);
+        if (t == QAccessible::Value && !shows() && lineEdit()->echoMode() != QLineEdit::NoEcho)
+            str = QString(lineEdit()->text().size(), u'*');
         if (str.isEmpty() && t == QAccessible::Description)
             str = lineEdit()->placeholderText();
         return str;
     }
-    void setText(QAccessible::Text t, const QString& text) override {
-        if (t != QAccessible::Value) {
-            QAccessibleWidget::setText(t, text);
-            return;
-        }
-        lineEdit()->setText(text);
-    }
     QAccessible::State state() const override {
-        QAccessible::State s = QAccessibleWidget::state();
-        if (lineEdit()->isReadOnly())
-            s.readOnly = true;
-        else
-            s.editable = true;
+        QAccessible::State s = TextAccessible::state();
         if (!shows())
             s.passwordEdit = true;
-        s.selectableText = true;
         return s;
     }
-    void* interface_cast(QAccessible::InterfaceType t) override {
-        if (t == QAccessible::TextInterface)
-            return static_cast<QAccessibleTextInterface*>(this);
-        if (t == QAccessible::EditableTextInterface)
-            return static_cast<QAccessibleEditableTextInterface*>(this);
-        return QAccessibleWidget::interface_cast(t);
-    }
-    // The edit field of a list is read with the list's label: the caption tied to the list, or the title
-    // of the frame it stands in.
     QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
     relations(QAccessible::Relation match = QAccessible::AllRelations) const override {
         auto found = QAccessibleWidget::relations(match);
@@ -90,7 +232,6 @@ public:
         return found;
     }
 
-    // The text interface.
     void selection(int selectionIndex, int* startOffset, int* endOffset) const override {
         *startOffset = *endOffset = 0;
         if (selectionIndex != 0)
@@ -99,7 +240,6 @@ public:
         *endOffset = *startOffset + int(lineEdit()->selectedText().size());
     }
     int selectionCount() const override { return lineEdit()->hasSelectedText() ? 1 : 0; }
-    void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
     void removeSelection(int selectionIndex) override {
         if (selectionIndex == 0)
             lineEdit()->deselect();
@@ -110,15 +250,9 @@ public:
     }
     int cursorPosition() const override { return lineEdit()->cursorPosition(); }
     void setCursorPosition(int position) override { lineEdit()->setCursorPosition(position); }
-    QString text(int startOffset, int endOffset) const override {
-        if (startOffset > endOffset || !shows())
-            return {};
-        return lineEdit()->text().mid(startOffset, endOffset - startOffset);
-    }
-    int characterCount() const override { return int(lineEdit()->text().size()); }
     QRect characterRect(int offset) const override {
-        const QString all = lineEdit()->text();
-        if (!shows() || offset < 0 || offset >= all.size())
+        const QString all = content();
+        if (offset < 0 || offset >= all.size())
             return {};
         // Measured from the caret, the one place the field tells, by the advance of the text between.
         const QFontMetricsF metrics(lineEdit()->font());
@@ -139,68 +273,143 @@ public:
         lineEdit()->setCursorPosition(endIndex);
         lineEdit()->setCursorPosition(startIndex);
     }
-    QString attributes(int offset, int* startOffset, int* endOffset) const override {
-        *startOffset = *endOffset = offset;
-        return {};
+
+protected:
+    QString content() const override { return shows() ? lineEdit()->text() : QString(); }
+    QString valueText() const override { return lineEdit()->text(); }
+    bool readOnly() const override { return lineEdit()->isReadOnly(); }
+    void replace(int startOffset, int endOffset, const QString& text) override {
+        lineEdit()->setText(lineEdit()->text().replace(startOffset, endOffset - startOffset, text));
+        lineEdit()->setCursorPosition(startOffset + int(text.size()));
     }
-    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
-                             int* endOffset) const override {
-        return answer(&textunits::before, offset, type, startOffset, endOffset);
-    }
-    QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
-                            int* endOffset) const override {
-        return answer(&textunits::after, offset, type, startOffset, endOffset);
-    }
-    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
-                         int* endOffset) const override {
-        return answer(&textunits::at, offset, type, startOffset, endOffset);
+    Span lineAt(int) const override { return {0, characterCount()}; }
+};
+
+// A multi-line text box. Its characters are where the box draws them: on their lines, wrapped lines included,
+// scrolled as shown; its lines are the lines on screen, so that the line read after Up or Down is the one the
+// caret moved to.
+class TextBoxAccessible : public TextAccessible {
+public:
+    explicit TextBoxAccessible(TextBox* box) : TextAccessible(box, QAccessible::EditableText) {}
+
+    TextBox* box() const { return static_cast<TextBox*>(widget()); }
+
+    QAccessible::State state() const override {
+        QAccessible::State s = TextAccessible::state();
+        s.multiLine = true;
+        return s;
     }
 
-    // The editable text interface.
-    void deleteText(int startOffset, int endOffset) override {
-        lineEdit()->setText(lineEdit()->text().remove(startOffset, endOffset - startOffset));
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = 0;
+        const QTextCursor c = box()->textCursor();
+        if (selectionIndex != 0 || !c.hasSelection())
+            return;
+        *startOffset = c.selectionStart();
+        *endOffset = c.selectionEnd();
     }
-    void insertText(int offset, const QString& text) override {
-        lineEdit()->setText(lineEdit()->text().insert(offset, text));
-        lineEdit()->setCursorPosition(offset + int(text.size()));
+    int selectionCount() const override { return box()->textCursor().hasSelection() ? 1 : 0; }
+    void removeSelection(int selectionIndex) override {
+        if (selectionIndex != 0)
+            return;
+        QTextCursor c = box()->textCursor();
+        c.clearSelection();
+        box()->setTextCursor(c);
     }
-    void replaceText(int startOffset, int endOffset, const QString& text) override {
-        lineEdit()->setText(lineEdit()->text().replace(startOffset, endOffset - startOffset, text));
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override {
+        if (selectionIndex != 0)
+            return;
+        QTextCursor c = box()->textCursor();
+        c.setPosition(clamp(startOffset));
+        c.setPosition(clamp(endOffset), QTextCursor::KeepAnchor);
+        box()->setTextCursor(c);
+    }
+    int cursorPosition() const override { return box()->textCursor().position(); }
+    void setCursorPosition(int position) override {
+        QTextCursor c = box()->textCursor();
+        c.setPosition(clamp(position));
+        box()->setTextCursor(c);
+    }
+
+    QRect characterRect(int offset) const override {
+        if (offset < 0 || offset >= characterCount())
+            return {};
+        const QTextBlock block = laidOutBlock(offset);
+        const QTextLine line = lineOf(block, offset);
+        if (!line.isValid())
+            return {};
+        // The box's own caret place before the character: its left edge, the top and the height of its line.
+        QTextCursor at(box()->document());
+        at.setPosition(offset);
+        const QRect caret = box()->cursorRect(at);
+        const int inBlock = offset - block.position();
+        qreal width = 0;
+        if (inBlock < block.length() - 1) {
+            const int next = block.layout()->nextCursorPosition(inBlock);
+            width = line.cursorToX(next) - line.cursorToX(inBlock);
+        } else {
+            width = QFontMetricsF(box()->font()).horizontalAdvance(u' '); // the line break, after the line's end
+        }
+        const QRect r(caret.left(), caret.top(), qMax(1, qRound(width)), caret.height());
+        return QRect(box()->viewport()->mapToGlobal(r.topLeft()), r.size());
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        const QPoint inside = box()->viewport()->mapFromGlobal(point);
+        if (!box()->viewport()->rect().contains(inside))
+            return -1;
+        // The caret place nearest the point lies before or after the character under it.
+        const int nearest = box()->cursorForPosition(inside).position();
+        const QString all = content();
+        for (const int offset : {nearest, textunits::before(all, textunits::Unit::Character, nearest).start})
+            if (offset >= 0 && characterRect(offset).contains(point))
+                return offset;
+        return -1;
+    }
+    void scrollToSubstring(int startIndex, int endIndex) override {
+        setCursorPosition(endIndex);
+        setCursorPosition(startIndex);
+    }
+
+protected:
+    QString content() const override { return box()->toPlainText(); }
+    bool readOnly() const override { return box()->isReadOnly(); }
+    void replace(int startOffset, int endOffset, const QString& text) override {
+        QTextCursor c(box()->document());
+        c.setPosition(startOffset);
+        c.setPosition(endOffset, QTextCursor::KeepAnchor);
+        c.insertText(text);
+        box()->setTextCursor(c);
+    }
+    Span lineAt(int offset) const override {
+        const QTextBlock block = laidOutBlock(offset);
+        const QTextLine line = lineOf(block, offset);
+        if (!line.isValid())
+            return paragraphAt(offset);
+        const int start = block.position() + line.textStart();
+        // The paragraph's line break belongs to its last line.
+        if (line.lineNumber() == block.layout()->lineCount() - 1)
+            return {start, paragraphAt(offset).end};
+        return {start, start + line.textLength()};
+    }
+    Span paragraphAt(int offset) const override {
+        const QTextBlock block = box()->document()->findBlock(offset);
+        const int start = block.position();
+        return {start, qMin(start + block.length(), characterCount())};
     }
 
 private:
-    using Finder = textunits::Span (*)(const QString&, textunits::Unit, int);
-    QString answer(Finder find, int offset, QAccessible::TextBoundaryType type, int* startOffset,
-                   int* endOffset) const {
-        *startOffset = *endOffset = -1;
-        if (!shows())
+    int clamp(int offset) const { return qBound(0, offset, characterCount()); }
+    // The paragraph holding the offset, with its lines laid out (the box lays out only what it has shown).
+    QTextBlock laidOutBlock(int offset) const {
+        const QTextBlock block = box()->document()->findBlock(offset);
+        if (block.isValid() && block.layout()->lineCount() == 0)
+            box()->document()->documentLayout()->blockBoundingRect(block);
+        return block;
+    }
+    static QTextLine lineOf(const QTextBlock& block, int offset) {
+        if (!block.isValid())
             return {};
-        const QString all = lineEdit()->text();
-        // By convention -2 asks at the caret and -1 at the end.
-        if (offset == -2)
-            offset = cursorPosition();
-        else if (offset == -1)
-            offset = int(all.size());
-        textunits::Unit unit = textunits::Unit::Line;
-        switch (type) {
-        case QAccessible::CharBoundary:
-            unit = textunits::Unit::Character;
-            break;
-        case QAccessible::WordBoundary:
-            unit = textunits::Unit::Word;
-            break;
-        case QAccessible::SentenceBoundary:
-            unit = textunits::Unit::Sentence;
-            break;
-        case QAccessible::ParagraphBoundary:
-        case QAccessible::LineBoundary:
-        case QAccessible::NoBoundary:
-            break; // one line: the paragraph, the line and the whole text are the same
-        }
-        const textunits::Span span = find(all, unit, offset);
-        *startOffset = span.start;
-        *endOffset = span.end;
-        return span.start < 0 ? QString() : all.mid(span.start, span.end - span.start);
+        return block.layout()->lineForTextPosition(offset - block.position());
     }
 };
 
@@ -208,6 +417,9 @@ QAccessibleInterface* factory(const QString& className, QObject* object) {
     if (className == QLatin1String("Frame"))
         if (auto* frame = qobject_cast<Frame*>(object))
             return new FrameAccessible(frame);
+    if (className == QLatin1String("TextBox"))
+        if (auto* box = qobject_cast<TextBox*>(object))
+            return new TextBoxAccessible(box);
     if (className == QLatin1String("QLineEdit"))
         if (auto* edit = qobject_cast<QLineEdit*>(object))
             return new LineEditAccessible(edit);

@@ -2,6 +2,7 @@
 
 #include "Accessibility.h"
 #include "Fonts.h"
+#include "TextUnits.h"
 #include "Twips.h"
 
 #include <QAbstractItemView>
@@ -22,6 +23,17 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+// Ctrl+Right and Ctrl+Left, with Shift or without: where the caret goes from `position` in `text`, or -1 for
+// any other key. Set in `select` whether the move selects.
+int wordMove(const QKeyEvent* e, const QString& text, int position, bool* select) {
+    *select = e->matches(QKeySequence::SelectNextWord) || e->matches(QKeySequence::SelectPreviousWord);
+    if (e->matches(QKeySequence::MoveToNextWord) || e->matches(QKeySequence::SelectNextWord))
+        return textunits::nextWordEnd(text, position);
+    if (e->matches(QKeySequence::MoveToPreviousWord) || e->matches(QKeySequence::SelectPreviousWord))
+        return textunits::previousWordStart(text, position);
+    return -1;
+}
+
 QString forDisplay(QString s) {
     s.replace(u"\r\n"_s, u"\n"_s);
     s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -58,6 +70,7 @@ private:
 } // namespace
 
 TextBox::TextBox(QWidget* parent) : QPlainTextEdit(parent) {
+    accessibility::install();
     new ColumnKeeper(this);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -79,6 +92,32 @@ void TextBox::setText(const QString& text) {
     m_text = text;
     setPlainText(forDisplay(text));
     m_setting = false;
+}
+
+void TextBox::setLocked(bool locked) {
+    setReadOnly(locked);
+    // Read-only, Qt's box takes the mouse only; the old toolkit's locked box keeps its caret for the keys.
+    if (locked)
+        setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+}
+
+void TextBox::keyPressEvent(QKeyEvent* e) {
+    bool select = false;
+    const int to = wordMove(e, toPlainText(), textCursor().position(), &select);
+    if (to >= 0) {
+        QTextCursor c = textCursor();
+        c.setPosition(to, select ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor);
+        setTextCursor(c);
+        e->accept();
+        return;
+    }
+    // Space types nothing into a locked box; Qt's read-only box would turn a page instead and leave the caret
+    // behind.
+    if (isReadOnly() && e->key() == Qt::Key_Space) {
+        e->accept();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(e);
 }
 
 void TextBox::mousePressEvent(QMouseEvent* e) {
@@ -212,6 +251,11 @@ ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
     setCompleter(nullptr);
     setDuplicatesEnabled(true);
     lineEdit()->installEventFilter(this);
+    // The edit field takes the focus the list is given, rather than the list holding it for the field: a
+    // screen reader is told of the focus on the object whose caret then moves, and follows it from the first
+    // Home or arrow key. The keys the field leaves (Up, Down, Page Up, Page Down, F4) go on to the list.
+    lineEdit()->setFocusProxy(nullptr);
+    setFocusProxy(lineEdit());
     // Left alone, the combo box treats the end of an edit (focus leaving, Return) as a choice from the
     // list when the typed text matches an entry. The old toolkit ran nothing there.
     disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
@@ -226,7 +270,26 @@ bool ComboBox::eventFilter(QObject* watched, QEvent* e) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
             return true;
+        QLineEdit* edit = lineEdit();
+        bool select = false;
+        const int from = edit->cursorPosition();
+        const int to = wordMove(k, edit->text(), from, &select);
+        if (to >= 0) {
+            if (select) {
+                // The selection grows or shrinks from where it was anchored.
+                int anchor = from;
+                if (edit->hasSelectedText())
+                    anchor = from == edit->selectionStart() ? edit->selectionEnd() : edit->selectionStart();
+                edit->setSelection(anchor, to - anchor);
+            } else {
+                edit->setCursorPosition(to);
+            }
+            return true;
+        }
     }
+    // The list draws its focus frame for the field's focus.
+    if (watched == lineEdit() && (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut))
+        update();
     return QComboBox::eventFilter(watched, e);
 }
 

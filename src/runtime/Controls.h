@@ -13,14 +13,16 @@
 // A multi-line text box. Its text reads back exactly as it was set, CR LF and all, while the widget
 // shows the line breaks. A right-button press is reported as MouseDown; when the handler disables
 // the box during that press (the read-only guard), the box's own edit menu stays closed. Tab never types
-// into it: it moves the focus on.
+// into it: it moves the focus on. A locked box refuses changes only: it takes the focus and shows a caret
+// that the arrow keys, Home, End, Page Up and Page Down move, Shift with them selects and Ctrl+C copies.
+// Ctrl+Right and Ctrl+Left move by the words a screen reader is told (textunits).
 class TextBox : public QPlainTextEdit {
     Q_OBJECT
 public:
     explicit TextBox(QWidget* parent = nullptr);
     QString text() const { return m_text; }
     void setText(const QString& text);
-    void setLocked(bool locked) { setReadOnly(locked); }
+    void setLocked(bool locked);
     bool locked() const { return isReadOnly(); }
 
 signals:
@@ -30,6 +32,7 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
     void changeEvent(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     QString m_text;
@@ -73,7 +76,8 @@ private:
 
 // An editable drop-down combo box. Its Click (the signal clicked) runs only when the user chooses an
 // entry from the list, by mouse or keys; typing, Return, Tab and focus changes run nothing. Typed text
-// is neither added to the list nor completed, and adding entries never changes the text.
+// is neither added to the list nor completed, and adding entries never changes the text. The focus lies in
+// its edit field, where the caret is: a screen reader follows the caret of what has the focus.
 class ComboBox : public QComboBox {
     Q_OBJECT
 public:

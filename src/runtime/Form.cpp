@@ -205,8 +205,9 @@ void Form::build(std::span<const ControlRow> rows) {
             w->setVisible(false);
         byName.insert(QString::fromLatin1(r.name), w);
     }
-    // A caption beside a list, a text box or an option is that control's label: a screen reader reads the
-    // control with it. An option shows only its circle, so it is named by the caption too.
+    // A caption beside a list or a text box is that control's label: a screen reader reads the control with
+    // it. An option shows only its circle and is named by its caption instead; labelled by it as well, it would
+    // be read twice.
     for (const ControlRow& r : rows) {
         if (!r.labelFor)
             continue;
@@ -214,9 +215,10 @@ void Form::build(std::span<const ControlRow> rows) {
         QWidget* labelled = byName.value(QString::fromLatin1(r.labelFor));
         if (!label || !labelled)
             continue;
-        label->setBuddy(labelled);
         if (qobject_cast<OptionButton*>(labelled))
             labelled->setAccessibleName(label->text());
+        else
+            label->setBuddy(labelled);
     }
     // Images sit behind every other control.
     for (QWidget* w : byName)

@@ -9,7 +9,7 @@ namespace textunits {
 namespace {
 // Where each unit starts, ascending from 0; the text's length closes the last one. The finder is only asked
 // for its next boundary, and every start must lie beyond the one before, so the pass always ends.
-QList<int> unitStarts(const QString& text, Unit unit) {
+QList<int> findUnitStarts(const QString& text, Unit unit) {
     QList<int> starts{0};
     if (unit == Unit::Line)
         return starts;
@@ -30,6 +30,24 @@ QList<int> unitStarts(const QString& text, Unit unit) {
         starts << next;
     }
     return starts;
+}
+
+// A reader asks about the same text many times over, one question at a time (a long study text at every
+// key): the starts of the last text asked about are kept for each unit.
+QList<int> unitStarts(const QString& text, Unit unit) {
+    struct Kept {
+        QString text;
+        QList<int> starts;
+        bool valid = false;
+    };
+    static Kept kept[4];
+    Kept& k = kept[int(unit)];
+    if (!k.valid || k.text.size() != text.size() || k.text != text) {
+        k.text = text;
+        k.starts = findUnitStarts(text, unit);
+        k.valid = true;
+    }
+    return k.starts;
 }
 
 enum class Which { At, Before, After };
@@ -76,5 +94,17 @@ Span before(const QString& text, Unit unit, int offset) {
 }
 Span after(const QString& text, Unit unit, int offset) {
     return unitNear(text, unit, offset, Which::After);
+}
+
+int nextWordEnd(const QString& text, int offset) {
+    if (offset < 0 || offset >= text.size())
+        return offset;
+    return at(text, Unit::Word, offset).end;
+}
+
+int previousWordStart(const QString& text, int offset) {
+    if (offset <= 0 || offset > text.size())
+        return offset;
+    return at(text, Unit::Word, offset - 1).start;
 }
 } // namespace textunits

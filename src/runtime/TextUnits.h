@@ -26,4 +26,10 @@ struct Span {
 Span at(const QString& text, Unit unit, int offset);
 Span before(const QString& text, Unit unit, int offset);
 Span after(const QString& text, Unit unit, int offset);
+
+// Where Ctrl+Right and Ctrl+Left take the caret from `offset`, by the same words a reader is told: to the
+// end of the word at the offset, and to the start of the word that holds the character before it. The
+// offset itself where there is no such word (the end, the start, an offset outside the text).
+int nextWordEnd(const QString& text, int offset);
+int previousWordStart(const QString& text, int offset);
 } // namespace textunits
