@@ -370,6 +370,9 @@ public:
         setCursorPosition(startIndex);
     }
 
+    // As many as the text has, without building it (a reader asks at every character it measures).
+    int characterCount() const override { return box()->document()->characterCount() - 1; }
+
 protected:
     QString content() const override { return box()->toPlainText(); }
     bool readOnly() const override { return box()->isReadOnly(); }
