@@ -625,6 +625,7 @@ private slots:
                     {"Ctrl+End", Qt::Key_End, Qt::ControlModifier, "end"},
                     {"Shift+Down", Qt::Key_Down, Qt::ShiftModifier, "select"},
                     {"typing", Qt::Key_X, Qt::NoModifier, "nothing"},
+                    {"Chinese through the input method", Qt::Key_unknown, Qt::NoModifier, "nothing"},
                     {"Delete", Qt::Key_Delete, Qt::NoModifier, "nothing"},
                     {"Space", Qt::Key_Space, Qt::NoModifier, "nothing"},
                     {"Ctrl+V", Qt::Key_V, Qt::ControlModifier, "nothing"}};
@@ -657,7 +658,13 @@ private slots:
         QVERIFY(firstLine.end > 0 && firstLine.end < length);
         QApplication::clipboard()->setText(u"粘贴的文字"_s);
 
-        press(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        if (key == Qt::Key_unknown) {
+            QInputMethodEvent commit;
+            commit.setCommitString(u"字"_s);
+            QApplication::sendEvent(box, &commit);
+        } else {
+            press(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        }
         QCOMPARE(QApplication::focusWidget(), box);
         QCOMPARE(box->text(), text);
         const QTextCursor c = box->textCursor();

@@ -8,6 +8,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -118,6 +119,16 @@ void TextBox::keyPressEvent(QKeyEvent* e) {
         return;
     }
     QPlainTextEdit::keyPressEvent(e);
+}
+
+void TextBox::inputMethodEvent(QInputMethodEvent* e) {
+    // Qt's read-only box takes what an input method commits (Chinese typed with it) as long as it can be selected
+    // with the mouse; a locked box takes nothing.
+    if (isReadOnly()) {
+        e->ignore();
+        return;
+    }
+    QPlainTextEdit::inputMethodEvent(e);
 }
 
 void TextBox::mousePressEvent(QMouseEvent* e) {
