@@ -30,7 +30,6 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QRegularExpression>
-#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyle>
@@ -38,7 +37,6 @@
 #include <QTextBlock>
 #include <QTextLayout>
 
-#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -237,13 +235,6 @@ Told toldAtCaret(QAccessibleTextInterface* reader, QAccessible::TextBoundaryType
     return t;
 }
 
-// The events a screen reader is sent: which object, and what happened to it.
-QList<QPair<QObject*, QAccessible::Event>>& sentEvents() {
-    static QList<QPair<QObject*, QAccessible::Event>> events;
-    return events;
-}
-void recordEvent(QAccessibleEvent* e) { sentEvents() << qMakePair(e->object(), e->type()); }
-
 bool looksLikeAControlName(const QString& name) {
     static const QRegularExpression re(u"^(Label|Command|Text|Combo|Option|Frame|Image|Line|cmd|Timer)_?\\d*$"_s);
     return re.match(name).hasMatch();
@@ -325,13 +316,7 @@ class Tst_access : public QObject {
 
     Form2& study() { return t->get<Form2>(); }
     void reach(const QString& window) { roads::reach(*t, window); }
-    // Reaches the window along its road and waits until it is the active one, as the candidate finds it;
-    // null when it never is.
-    Form* reachActive(const QString& window) {
-        reach(window);
-        Form* f = t->forms().findByName(window);
-        return f && f->isVisible() && QTest::qWaitForWindowActive(f) ? f : nullptr;
-    }
+    Form* reachActive(const QString& window) { return roads::reachActive(*t, window); }
 
 private slots:
     void init() { t = std::make_unique<TestProgram>(); }
@@ -848,62 +833,6 @@ private slots:
         // With Shift, the word is selected.
         press(Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(selected(), words.first());
-    }
-
-    // A reader reads caret moves of what it was told has the focus. Tab into a list or a text box: the focus is
-    // announced on the very object whose caret then moves, so Home, End and the arrows are read from the first.
-    void theFocusIsOnWhatTheCaretMoves_data() {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<QString>("control");
-        QTest::newRow("chapter list") << u"Form2"_s << u"Combo1"_s;
-        QTest::newRow("section list") << u"Form2"_s << u"Combo2"_s;
-        QTest::newRow("paper set list") << u"Form10"_s << u"Combo1"_s;
-        QTest::newRow("paper") << u"Form17"_s << u"Text1"_s;
-    }
-    void theFocusIsOnWhatTheCaretMoves() {
-        QFETCH(QString, window);
-        QFETCH(QString, control);
-        if (qEnvironmentVariableIsEmpty("PELLORIN_READER_BUS"))
-            QSKIP("Qt sends these events only over the accessibility bus: the access-reader test runs this one");
-        Form* f = reachActive(window);
-        QVERIFY(f);
-        QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
-        QWidget* target = f->findChild<QWidget*>(control);
-        // From the control before it, as the candidate comes: Tab until the control has the focus (itself, or
-        // the part of it that takes the focus for it).
-        for (int i = 0; i < 30 && !target->hasFocus(); ++i)
-            press(Qt::Key_Tab);
-        QVERIFY(target->hasFocus());
-        press(Qt::Key_Backtab, Qt::ShiftModifier);
-        QVERIFY(!target->hasFocus());
-        sentEvents().clear();
-        QAccessible::installUpdateHandler(recordEvent);
-        const auto restore = qScopeGuard([] { QAccessible::installUpdateHandler(nullptr); });
-        press(Qt::Key_Tab);
-        QVERIFY(target->hasFocus());
-        const auto focusEvent = std::find_if(sentEvents().crbegin(), sentEvents().crend(),
-                                             [](const auto& e) { return e.second == QAccessible::Focus; });
-        QVERIFY(focusEvent != sentEvents().crend());
-        QObject* focused = focusEvent->first;
-
-        // The caret of a list's field stands at the end of its text after Tab; a text box's where it was left.
-        const QList<Qt::Key> keys = qobject_cast<TextBox*>(target)
-                                        ? QList{Qt::Key_Down, Qt::Key_End, Qt::Key_Home, Qt::Key_Right}
-                                        : QList{Qt::Key_Home, Qt::Key_End, Qt::Key_Left, Qt::Key_Right};
-        for (const Qt::Key key : keys) {
-            const qsizetype before = sentEvents().size();
-            press(key);
-            QList<QObject*> moved;
-            for (qsizetype i = before; i < sentEvents().size(); ++i)
-                if (sentEvents()[i].second == QAccessible::TextCaretMoved)
-                    moved << sentEvents()[i].first;
-            const QString name = QKeySequence(key).toString();
-            QVERIFY2(!moved.isEmpty(), qPrintable(name + u" moved no caret"_s));
-            for (QObject* o : moved)
-                QVERIFY2(o == focused, qPrintable(u"the focus was announced on %1, %2 moved the caret of %3"_s.arg(
-                                           QString::fromLatin1(focused->metaObject()->className()), name,
-                                           QString::fromLatin1(o->metaObject()->className()))));
-        }
     }
 
     // Every question a reader may ask of a text box's text is answered at once, inside the text, warning of

@@ -6,7 +6,6 @@
 #include <QAbstractTextDocumentLayout>
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QComboBox>
 #include <QFontMetricsF>
 #include <QLineEdit>
 #include <QTextBlock>
@@ -50,11 +49,8 @@ public:
     }
 
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Value) {
-            const QString value = valueText();
-            if (!value.isEmpty())
-                return value;
-        }
+        if (t == QAccessible::Value && characterCount() > 0)
+            return content();
         return QAccessibleWidget::text(t);
     }
     void setText(QAccessible::Text t, const QString& text) override {
@@ -116,10 +112,8 @@ public:
     }
 
 protected:
-    // The text as shown; empty where it must not be read (a password).
+    // The text as shown.
     virtual QString content() const = 0;
-    // The text read as the control's value.
-    virtual QString valueText() const { return content(); }
     virtual bool readOnly() const = 0;
     virtual void replace(int startOffset, int endOffset, const QString& text) = 0;
     // The line and the paragraph that hold an offset (0 to the length), as the control shows them.
@@ -196,8 +190,8 @@ private:
     }
 };
 
-// A one-line edit field, the edit field of each list. It is read with the list's label: the caption tied to
-// the list, or the title of the frame it stands in.
+// The edit field of a list. It is read with the list's label: the caption tied to the list, or the title of the
+// frame it stands in.
 class LineEditAccessible : public TextAccessible {
 public:
     explicit LineEditAccessible(QLineEdit* edit) : TextAccessible(edit, QAccessible::EditableText) {
@@ -206,29 +200,12 @@ public:
     }
 
     QLineEdit* lineEdit() const { return static_cast<QLineEdit*>(widget()); }
-    bool shows() const { return lineEdit()->echoMode() == QLineEdit::Normal; }
-
-    QString text(QAccessible::Text t) const override {
-        QString str = TextAccessible::text(t);
-        if (t == QAccessible::Value && !shows() && lineEdit()->echoMode() != QLineEdit::NoEcho)
-            str = QString(lineEdit()->text().size(), u'*');
-        if (str.isEmpty() && t == QAccessible::Description)
-            str = lineEdit()->placeholderText();
-        return str;
-    }
-    QAccessible::State state() const override {
-        QAccessible::State s = TextAccessible::state();
-        if (!shows())
-            s.passwordEdit = true;
-        return s;
-    }
     QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
     relations(QAccessible::Relation match = QAccessible::AllRelations) const override {
         auto found = QAccessibleWidget::relations(match);
         if (match & QAccessible::Label)
-            if (auto* list = qobject_cast<QComboBox*>(widget()->parentWidget()))
-                if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(list))
-                    found += iface->relations(QAccessible::Label);
+            if (QAccessibleInterface* list = QAccessible::queryAccessibleInterface(widget()->parentWidget()))
+                found += list->relations(QAccessible::Label);
         return found;
     }
 
@@ -275,8 +252,7 @@ public:
     }
 
 protected:
-    QString content() const override { return shows() ? lineEdit()->text() : QString(); }
-    QString valueText() const override { return lineEdit()->text(); }
+    QString content() const override { return lineEdit()->text(); }
     bool readOnly() const override { return lineEdit()->isReadOnly(); }
     void replace(int startOffset, int endOffset, const QString& text) override {
         lineEdit()->setText(lineEdit()->text().replace(startOffset, endOffset - startOffset, text));
@@ -424,7 +400,7 @@ QAccessibleInterface* factory(const QString& className, QObject* object) {
         if (auto* box = qobject_cast<TextBox*>(object))
             return new TextBoxAccessible(box);
     if (className == QLatin1String("QLineEdit"))
-        if (auto* edit = qobject_cast<QLineEdit*>(object))
+        if (auto* edit = qobject_cast<QLineEdit*>(object); edit && qobject_cast<ComboBox*>(edit->parentWidget()))
             return new LineEditAccessible(edit);
     return nullptr;
 }

@@ -42,7 +42,7 @@ QList<int> unitStarts(const QString& text, Unit unit) {
     };
     static Kept kept[4];
     Kept& k = kept[int(unit)];
-    if (!k.valid || k.text.size() != text.size() || k.text != text) {
+    if (!k.valid || k.text != text) {
         k.text = text;
         k.starts = findUnitStarts(text, unit);
         k.valid = true;

@@ -145,4 +145,10 @@ void reach(TestProgram& t, const QString& window) {
     }
     settle();
 }
+
+Form* reachActive(TestProgram& t, const QString& window) {
+    reach(t, window);
+    Form* f = t.forms().findByName(window);
+    return f && f->isVisible() && QTest::qWaitForWindowActive(f) ? f : nullptr;
+}
 } // namespace roads

@@ -24,4 +24,6 @@ ShownWithAnalysis readThenGoBack(TestProgram& t, TextBox* text, CommandButton* a
 // Shows a window as the candidate reaches it: along its road from the main menu where it has one,
 // directly where no road leads to it.
 void reach(TestProgram& t, const QString& window);
+// The same, then waits until the window is the active one, as the candidate finds it; null when it never is.
+Form* reachActive(TestProgram& t, const QString& window);
 } // namespace roads

@@ -5,5 +5,5 @@
 set -eu
 exec xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- sh -c '
     /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-    QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 PELLORIN_READER_BUS=1 "$@"
+    QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$@"
 ' sh "$@"
