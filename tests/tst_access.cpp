@@ -78,7 +78,7 @@ QStringList labelsOf(QAccessibleInterface* iface) {
 QAccessibleInterface* editFieldOf(ComboBox* list) {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(list);
     for (int i = 0; iface && i < iface->childCount(); ++i)
-        if (QAccessibleInterface* child = iface->child(i); child && child->role() == QAccessible::EditableText)
+        if (QAccessibleInterface* child = iface->child(i); child && child->object() == list->lineEdit())
             return child;
     return nullptr;
 }
@@ -284,17 +284,29 @@ QStringList misreadControls(QWidget* window) {
             if (read != shown)
                 fail(w, read, shown);
         } else if (auto* c = qobject_cast<ComboBox*>(w)) {
-            // A list is read by the text it shows, its label by the relation: the caption beside it or the
-            // title of its frame. So is its edit field, where the reader's focus is.
+            // A list is read by its label, the relation to the caption beside it or to the title of its frame,
+            // and by the entry it shows: its value, and the text of its edit field, where the reader's focus is.
+            // Neither carries a name or a label besides, which a reader would read a second time.
             shown = c->text();
-            if (read != shown)
-                fail(w, read, shown);
-            const QStringList labels = labelsOf(QAccessible::queryAccessibleInterface(c));
+            QAccessibleInterface* list = QAccessible::queryAccessibleInterface(c);
+            if (!read.isEmpty())
+                fail(w, read, u"(no name besides its label)"_s);
+            if (list->text(QAccessible::Value) != shown)
+                fail(w, u"with the value \"%1\""_s.arg(list->text(QAccessible::Value)), shown);
+            const QStringList labels = labelsOf(list);
             if (labels.isEmpty() || labels.contains(QString()))
                 fail(w, u"with the labels \"%1\""_s.arg(labels.join(u", "_s)), u"(a label)"_s);
-            if (labelsOf(editFieldOf(c)) != labels)
-                fail(w, u"its edit field with the labels \"%1\""_s.arg(labelsOf(editFieldOf(c)).join(u", "_s)),
-                     labels.join(u", "_s));
+            QAccessibleInterface* field = editFieldOf(c);
+            const QString fieldText = field && field->textInterface()
+                                          ? field->textInterface()->text(0, field->textInterface()->characterCount())
+                                          : QString();
+            if (fieldText != shown)
+                fail(w, u"its edit field showing \"%1\""_s.arg(fieldText), shown);
+            if (field && (!field->text(QAccessible::Name).isEmpty() || !labelsOf(field).isEmpty()))
+                fail(w, u"its edit field named \"%1\", labelled \"%2\""_s.arg(field->text(QAccessible::Name),
+                                                                              labelsOf(field).join(u", "_s)),
+                     u"(read by the list)"_s);
+            continue;
         } else if (qobject_cast<TextBox*>(w)) {
             // A text box is named for what it holds; its value is what it shows.
             if (read.isEmpty() || looksLikeAControlName(read))
@@ -538,10 +550,11 @@ private slots:
     void theStudyListsAreReadWithTheirCaptions() {
         reach(u"Form2"_s);
         Form2& s = study();
+        // The field in a list tells no caption of its own: the list around it does.
         QCOMPARE(labelsOf(QAccessible::queryAccessibleInterface(s.Combo1)), QStringList{u"章："_s});
-        QCOMPARE(labelsOf(editFieldOf(s.Combo1)), QStringList{u"章："_s});
+        QCOMPARE(labelsOf(editFieldOf(s.Combo1)), QStringList());
         QCOMPARE(labelsOf(QAccessible::queryAccessibleInterface(s.Combo2)), QStringList{u"节："_s});
-        QCOMPARE(labelsOf(editFieldOf(s.Combo2)), QStringList{u"节："_s});
+        QCOMPARE(labelsOf(editFieldOf(s.Combo2)), QStringList());
         // An option shows only its circle: it is named by the caption beside it, and read once.
         QCOMPARE(accessibleName(s.Option1[0]), u"Visual FoxPro 6.0 数据库"_s);
         QCOMPARE(labelsOf(QAccessible::queryAccessibleInterface(s.Option1[0])), QStringList());

@@ -6,7 +6,9 @@
 #include <QAbstractTextDocumentLayout>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QAbstractItemView>
 #include <QFontMetricsF>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -190,23 +192,21 @@ private:
     }
 };
 
-// The edit field of a list. It is read with the list's label: the caption tied to the list, or the title of the
-// frame it stands in.
+// The edit field of a list, read as the list's text rather than as a control of its own: the list says what it is
+// and what it is labelled; the field, which has the focus and the caret, gives its text and where the caret is. A
+// reader reading the list and then the field in it so tells the label, the kind of control and the entry once each.
 class LineEditAccessible : public TextAccessible {
 public:
-    explicit LineEditAccessible(QLineEdit* edit) : TextAccessible(edit, QAccessible::EditableText) {
+    explicit LineEditAccessible(QLineEdit* edit) : TextAccessible(edit, QAccessible::Paragraph) {
         addControllingSignal(u"textChanged(const QString&)"_s);
         addControllingSignal(u"returnPressed()"_s);
     }
 
     QLineEdit* lineEdit() const { return static_cast<QLineEdit*>(widget()); }
-    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
-    relations(QAccessible::Relation match = QAccessible::AllRelations) const override {
-        auto found = QAccessibleWidget::relations(match);
-        if (match & QAccessible::Label)
-            if (QAccessibleInterface* list = QAccessible::queryAccessibleInterface(widget()->parentWidget()))
-                found += list->relations(QAccessible::Label);
-        return found;
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name)
+            return widget()->accessibleName();
+        return TextAccessible::text(t);
     }
 
     void selection(int selectionIndex, int* startOffset, int* endOffset) const override {
@@ -392,6 +392,67 @@ private:
     }
 };
 
+// A list: an editable combo box named by nothing but the label tied to it (the caption beside it or the title of
+// its frame); its entry is its value and the text of its field. Qt's own names it by its entry, which a reader then
+// reads twice, as the list's name and as the field's text.
+class ComboBoxAccessible : public QAccessibleWidget {
+public:
+    explicit ComboBoxAccessible(ComboBox* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
+
+    ComboBox* list() const { return static_cast<ComboBox*>(widget()); }
+    QString text(QAccessible::Text t) const override {
+        switch (t) {
+        case QAccessible::Name:
+            return widget()->accessibleName();
+        case QAccessible::Value:
+            return list()->text();
+        case QAccessible::Accelerator:
+            return QKeySequence(Qt::Key_Down).toString(QKeySequence::NativeText);
+        default:
+            return QAccessibleWidget::text(t);
+        }
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.expandable = true;
+        s.expanded = list()->view()->isVisible();
+        s.collapsed = !s.expanded;
+        return s;
+    }
+    // The list of entries, then the field.
+    int childCount() const override { return 2; }
+    QAccessibleInterface* child(int index) const override {
+        if (index == 0)
+            return QAccessible::queryAccessibleInterface(list()->view());
+        if (index == 1)
+            return QAccessible::queryAccessibleInterface(list()->lineEdit());
+        return nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (!child)
+            return -1;
+        if (child->object() == list()->view())
+            return 0;
+        if (child->object() == list()->lineEdit())
+            return 1;
+        return -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        const QLineEdit* field = list()->lineEdit();
+        return QRect(field->mapToGlobal(QPoint(0, 0)), field->size()).contains(x, y) ? child(1) : nullptr;
+    }
+    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+    void doAction(const QString& actionName) override {
+        if (actionName != showMenuAction() && actionName != pressAction())
+            return;
+        if (list()->view()->isVisible())
+            list()->hidePopup();
+        else
+            list()->showPopup();
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+};
+
 QAccessibleInterface* factory(const QString& className, QObject* object) {
     if (className == QLatin1String("Frame"))
         if (auto* frame = qobject_cast<Frame*>(object))
@@ -399,12 +460,25 @@ QAccessibleInterface* factory(const QString& className, QObject* object) {
     if (className == QLatin1String("TextBox"))
         if (auto* box = qobject_cast<TextBox*>(object))
             return new TextBoxAccessible(box);
+    if (className == QLatin1String("ComboBox"))
+        if (auto* list = qobject_cast<ComboBox*>(object))
+            return new ComboBoxAccessible(list);
     if (className == QLatin1String("QLineEdit"))
         if (auto* edit = qobject_cast<QLineEdit*>(object); edit && qobject_cast<ComboBox*>(edit->parentWidget()))
             return new LineEditAccessible(edit);
     return nullptr;
 }
 } // namespace
+
+Untold::Untold(bool untold) : m_untold(untold) {
+    if (m_untold)
+        m_told = QAccessible::installUpdateHandler([](QAccessibleEvent*) {});
+}
+
+Untold::~Untold() {
+    if (m_untold)
+        QAccessible::installUpdateHandler(m_told);
+}
 
 void install() {
     static const bool installed = (QAccessible::installFactory(factory), true);

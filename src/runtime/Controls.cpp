@@ -6,11 +6,13 @@
 #include "Twips.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -89,6 +91,8 @@ TextBox::TextBox(QWidget* parent) : QPlainTextEdit(parent) {
 }
 
 void TextBox::setText(const QString& text) {
+    // A text set while the box is hidden (its window loading, say) is read when the box shows.
+    const accessibility::Untold untold(!isVisible());
     m_setting = true;
     m_text = text;
     setPlainText(forDisplay(text));
@@ -129,6 +133,21 @@ void TextBox::inputMethodEvent(QInputMethodEvent* e) {
         return;
     }
     QPlainTextEdit::inputMethodEvent(e);
+}
+
+bool TextBox::canInsertFromMimeData(const QMimeData* source) const {
+    return !isReadOnly() && source && source->hasText() && !source->text().isEmpty();
+}
+
+void TextBox::insertFromMimeData(const QMimeData* source) {
+    // Every paste comes here. An empty clipboard, or one that the program that copied has left behind on
+    // ending, offers no format at all, and Qt's own paste does not survive that (it reads the first format
+    // of an empty list); nor does it need more than the text, which is all a text box shows.
+    if (!canInsertFromMimeData(source))
+        return;
+    QMimeData text;
+    text.setText(source->text());
+    QPlainTextEdit::insertFromMimeData(&text);
 }
 
 void TextBox::mousePressEvent(QMouseEvent* e) {
@@ -173,6 +192,7 @@ Label::Label(QWidget* parent) : QLabel(parent) {
 }
 
 void Label::setCaption(const QString& c) {
+    const accessibility::Untold untold(!isVisible());
     m_caption = c;
     setText(forDisplay(c));
     // A screen reader reads a label by what it shows, ampersands and all (a caption set at run time
@@ -257,10 +277,18 @@ void Label::mouseReleaseEvent(QMouseEvent* e) {
 
 ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
     accessibility::install();
-    setEditable(true);
+    {
+        // Making the edit field, Qt tells a reader its empty text was inserted.
+        const accessibility::Untold untold;
+        setEditable(true);
+    }
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
     setDuplicatesEnabled(true);
+    // With a placeholder, Qt leaves the list without a current entry when the first one is added, as the old
+    // toolkit's list does, instead of putting that entry into the field and telling a screen reader of a text
+    // that is gone again at once. The placeholder itself never shows: the field covers it.
+    setPlaceholderText(u" "_s);
     lineEdit()->installEventFilter(this);
     // The edit field takes the focus the list is given, rather than the list holding it for the field: a
     // screen reader is told of the focus on the object whose caret then moves, and follows it from the first
@@ -298,35 +326,74 @@ bool ComboBox::eventFilter(QObject* watched, QEvent* e) {
             return true;
         }
     }
-    // The list draws its focus frame for the field's focus.
-    if (watched == lineEdit() && (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut))
+    if (watched == lineEdit() && (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut)) {
+        // The list draws its focus frame for the field's focus.
         update();
+        if (QComboBox::eventFilter(watched, e))
+            return true;
+        // The field selects its text as the focus arrives by Tab and drops the selection as the focus leaves, and
+        // would tell a reader so before the focus itself has moved: a reader hears the entry, then the list, then
+        // the entry again, or "unselected" as it leaves. The focus, when it is told, carries the selection with it.
+        const accessibility::Untold untold;
+        return static_cast<QObject*>(watched)->event(e);
+    }
     return QComboBox::eventFilter(watched, e);
+}
+
+void ComboBox::makeCurrent(int index) {
+    if (index == currentIndex())
+        return;
+    // Qt tells a screen reader the list's value changed, even when the entry is the text the field shows already.
+    const accessibility::Untold untold(itemText(index) == currentText());
+    setCurrentIndex(index);
 }
 
 void ComboBox::setText(const QString& text) {
     const QSignalBlocker block(this);
+    // A list filled or set while it is hidden (its window loading, say) is read when it shows.
+    const accessibility::Untold untold(!isVisible());
     // When the text is an entry of the list, that entry becomes the current one, so the arrow keys
-    // move on from what the candidate sees rather than from the top of the list.
-    setCurrentIndex(findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
-    setEditText(text);
+    // move on from what the candidate sees rather than from the top of the list. Qt puts the current entry's text
+    // into the field each time it is asked to, and tells a screen reader so whether or not it changes: it is
+    // asked only for a change.
+    makeCurrent(findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    if (currentText() != text)
+        setEditText(text);
 }
 
 void ComboBox::addItemKeepText(const QString& item) {
     const QSignalBlocker block(this);
+    const accessibility::Untold untold(!isVisible());
     const QString keep = currentText();
     const int keepIndex = currentIndex();
+    // An entry added never becomes the current one by itself (see the placeholder), so the text stays.
     addItem(item);
     // A text the program set before the list held it becomes the current entry once the list does, as
     // when it is set afterwards.
-    setCurrentIndex(keepIndex == -1 && item == keep ? count() - 1 : keepIndex);
-    setEditText(keep);
+    makeCurrent(keepIndex == -1 && item == keep ? count() - 1 : keepIndex);
+    if (currentText() != keep)
+        setEditText(keep);
 }
 
 void ComboBox::clearList() {
     const QSignalBlocker block(this);
-    clear();
-    setEditText(QString());
+    const accessibility::Untold untold(!isVisible());
+    const QString before = currentText();
+    // Emptied, Qt empties the field and tells a screen reader of the text and of the list's value more than once,
+    // and even when the field was empty already. The reader hears of it once, as it happened.
+    {
+        const accessibility::Untold quiet;
+        clear();
+        if (!currentText().isEmpty())
+            setEditText(QString());
+    }
+    if (before.isEmpty())
+        return;
+    QAccessibleTextRemoveEvent removed(lineEdit(), 0, before);
+    removed.setCursorPosition(0);
+    QAccessible::updateAccessibility(&removed);
+    QAccessibleValueChangeEvent emptied(this, QString());
+    QAccessible::updateAccessibility(&emptied);
 }
 
 QStringList ComboBox::items() const {

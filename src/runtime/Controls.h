@@ -15,7 +15,9 @@
 // the box during that press (the read-only guard), the box's own edit menu stays closed. Tab never types
 // into it: it moves the focus on. A locked box refuses changes only: it takes the focus and shows a caret
 // that the arrow keys, Home, End, Page Up and Page Down move, Shift with them selects and Ctrl+C copies.
-// Ctrl+Right and Ctrl+Left move by the words a screen reader is told (textunits).
+// Ctrl+Right and Ctrl+Left move by the words a screen reader is told (textunits). Whatever is pasted into it
+// (Ctrl+V, Shift+Insert, the middle button, a drop, the edit menu) arrives as plain text; where the clipboard
+// holds none, nothing is pasted.
 class TextBox : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -34,6 +36,8 @@ protected:
     void changeEvent(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void inputMethodEvent(QInputMethodEvent* e) override;
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
 
 private:
     QString m_text;
@@ -94,6 +98,10 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    // Makes the entry of that index the current one (-1: none).
+    void makeCurrent(int index);
 };
 
 // An option button of an array. Setting it selected in code runs its Click before the next

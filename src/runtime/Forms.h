@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Accessibility.h"
+
 #include <QHash>
 #include <QString>
 
@@ -26,7 +28,13 @@ public:
         const std::type_index key(typeid(T));
         if (Form* f = find(key))
             return *static_cast<T*>(f);
-        T* created = new T(m_program);
+        T* created = nullptr;
+        {
+            // The window is made hidden: a screen reader reads its controls as it shows, not every caption,
+            // name and text as it is set.
+            const accessibility::Untold untold;
+            created = new T(m_program);
+        }
         registerLoaded(key, created);
         runLoad(created);
         return *created;
