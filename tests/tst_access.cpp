@@ -958,11 +958,7 @@ private slots:
     }
 
     // Every visible control of every window is read by what it shows, never by a control's name.
-    void everyWindowIsReadAsItShows_data() {
-        QTest::addColumn<QString>("window");
-        for (const QString& name : roads::allWindows())
-            QTest::newRow(qPrintable(name)) << name;
-    }
+    void everyWindowIsReadAsItShows_data() { roads::addWindowRows(); }
     void everyWindowIsReadAsItShows() {
         QFETCH(QString, window);
         if (window == u"Form20"_s)

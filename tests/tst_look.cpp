@@ -285,11 +285,7 @@ private slots:
         QCOMPARE(visibleWindows(), QStringList());
     }
 
-    void everyWindow_data() {
-        QTest::addColumn<QString>("window");
-        for (const QString& name : roads::allWindows())
-            QTest::newRow(qPrintable(name)) << name;
-    }
+    void everyWindow_data() { roads::addWindowRows(); }
     void everyWindow() {
         QFETCH(QString, window);
         Form* f = showWindow(window);

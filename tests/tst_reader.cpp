@@ -71,6 +71,17 @@ bool isTextEvent(QAccessible::Event type) {
            type == QAccessible::TextSelectionChanged || type == QAccessible::TextCaretMoved;
 }
 
+// Stands on the control before the target, as the candidate comes to it: Tab until the target has the focus (itself,
+// or the part of it that takes the focus for it), then back with Shift+Tab. False when Tab never reaches it.
+bool standBefore(QWidget* target) {
+    for (int i = 0; i < 30 && !target->hasFocus(); ++i)
+        press(Qt::Key_Tab);
+    if (!target->hasFocus())
+        return false;
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    return !target->hasFocus();
+}
+
 // What a reader reads of an object as the focus comes to it: its name, the labels tied to it that are not among the
 // objects it reads anyway, and for the object with the focus, its text.
 QStringList readAloud(const QList<QAccessibleInterface*>& path) {
@@ -93,6 +104,10 @@ class Tst_reader : public QObject {
     std::unique_ptr<TestProgram> t;
 
 private slots:
+    // The bridge to the accessibility bus comes up once the program's event loop has run.
+    void initTestCase() {
+        QTRY_VERIFY2_WITH_TIMEOUT(QAccessible::isActive(), "Qt's bridge to the accessibility bus is off", 10000);
+    }
     void init() { t = std::make_unique<TestProgram>(); }
     void cleanup() {
         t.reset();
@@ -114,16 +129,8 @@ private slots:
         QFETCH(QString, control);
         Form* f = roads::reachActive(*t, window);
         QVERIFY(f);
-        // The bridge to the accessibility bus comes up once the program's event loop has run.
-        QTRY_VERIFY2_WITH_TIMEOUT(QAccessible::isActive(), "Qt's bridge to the accessibility bus is off", 10000);
         QWidget* target = f->findChild<QWidget*>(control);
-        // From the control before it, as the candidate comes: Tab until the control has the focus (itself, or
-        // the part of it that takes the focus for it).
-        for (int i = 0; i < 30 && !target->hasFocus(); ++i)
-            press(Qt::Key_Tab);
-        QVERIFY(target->hasFocus());
-        press(Qt::Key_Backtab, Qt::ShiftModifier);
-        QVERIFY(!target->hasFocus());
+        QVERIFY(standBefore(target));
         const auto recorder = recording();
         press(Qt::Key_Tab);
         QVERIFY(target->hasFocus());
@@ -172,14 +179,8 @@ private slots:
         QFETCH(QString, label);
         Form* f = roads::reachActive(*t, window);
         QVERIFY(f);
-        QTRY_VERIFY2_WITH_TIMEOUT(QAccessible::isActive(), "Qt's bridge to the accessibility bus is off", 10000);
         auto* combo = f->findChild<ComboBox*>(list);
-        QVERIFY(combo);
-        for (int i = 0; i < 30 && !combo->hasFocus(); ++i)
-            press(Qt::Key_Tab);
-        QVERIFY(combo->hasFocus());
-        press(Qt::Key_Backtab, Qt::ShiftModifier);
-        QVERIFY(!combo->hasFocus());
+        QVERIFY(combo && standBefore(combo));
 
         const auto recorder = recording();
         press(Qt::Key_Tab);
@@ -218,14 +219,9 @@ private slots:
     // A window is read as it shows: the reader hears of the window first, then of what has the focus in it. What its
     // controls are given as it loads, hidden, would reach the reader first, queued before the window: a reader
     // working through them reads the window's text out before it has heard the window is there, if at all.
-    void aWindowIsReadAsItShows_data() {
-        QTest::addColumn<QString>("window");
-        for (const QString& w : roads::allWindows())
-            QTest::newRow(qPrintable(w)) << w;
-    }
+    void aWindowIsReadAsItShows_data() { roads::addWindowRows(); }
     void aWindowIsReadAsItShows() {
         QFETCH(QString, window);
-        QTRY_VERIFY2_WITH_TIMEOUT(QAccessible::isActive(), "Qt's bridge to the accessibility bus is off", 10000);
         std::optional<decltype(recording())> recorder;
         recorder.emplace(recording());
         roads::reach(*t, window);
@@ -263,7 +259,6 @@ private slots:
     void aListTellsOnlyRealChanges() {
         QFETCH(QString, window);
         QFETCH(QString, action);
-        QTRY_VERIFY2_WITH_TIMEOUT(QAccessible::isActive(), "Qt's bridge to the accessibility bus is off", 10000);
         std::optional<decltype(recording())> recorder;
         if (action.isEmpty())
             recorder.emplace(recording());

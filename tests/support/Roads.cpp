@@ -60,6 +60,12 @@ QStringList allWindows() {
     return names;
 }
 
+void addWindowRows() {
+    QTest::addColumn<QString>("window");
+    for (const QString& name : allWindows())
+        QTest::newRow(qPrintable(name)) << name;
+}
+
 void show(Forms& forms, const QString& window) {
     const auto it = table().find(window);
     QVERIFY2(it != table().end(), qPrintable(u"no window "_s + window));

@@ -6,6 +6,8 @@
 namespace roads {
 // The name of every window of the program.
 QStringList allWindows();
+// A test's data table with a row for every window, in the column "window".
+void addWindowRows();
 // Shows the window of that name directly, loading it first.
 void show(Forms& forms, const QString& window);
 
