@@ -203,21 +203,10 @@ QStringList wordsOf(QAccessibleTextInterface* text) {
     return words;
 }
 
-// Moves the focus with Tab, as the candidate does, until it reaches the control; false when it never does.
-bool tabTo(QWidget* target) {
-    for (int i = 0; i < 60 && QApplication::focusWidget() != target; ++i) {
-        QWidget* from = QApplication::focusWidget();
-        QTest::keyClick(from && from->window() == target->window() ? from : target->window(), Qt::Key_Tab);
-    }
-    return QApplication::focusWidget() == target;
-}
+using user::press;
+using user::tabTo;
 
 void shiftTab(QWidget* from) { QTest::keyClick(from, Qt::Key_Backtab, Qt::ShiftModifier); }
-
-// A key pressed where the focus is, as the candidate presses it.
-void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
-}
 
 QAccessibleTextInterface* readerOf(QWidget* w) {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);

@@ -6,7 +6,6 @@
 
 #include "runtime/Form.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -169,9 +168,7 @@ class Tst_keys : public QObject {
 private slots:
     // As on a desktop with a screen reader: Qt's bridge to the accessibility bus is on, so every key also asks
     // the program what a reader is told.
-    void initTestCase() {
-        QTRY_VERIFY2_WITH_TIMEOUT(QAccessible::isActive(), "Qt's bridge to the accessibility bus is off", 10000);
-    }
+    void initTestCase() { awaitReaderBridge(); }
     void init() { t = std::make_unique<TestProgram>(); }
     void cleanup() {
         t.reset();

@@ -18,9 +18,7 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
-}
+using user::press;
 
 // An event a screen reader is sent: which object, what happened to it, and for a change of its text or value, the
 // text before and after (as far as the event tells).
@@ -74,9 +72,7 @@ bool isTextEvent(QAccessible::Event type) {
 // Stands on the control before the target, as the candidate comes to it: Tab until the target has the focus (itself,
 // or the part of it that takes the focus for it), then back with Shift+Tab. False when Tab never reaches it.
 bool standBefore(QWidget* target) {
-    for (int i = 0; i < 30 && !target->hasFocus(); ++i)
-        press(Qt::Key_Tab);
-    if (!target->hasFocus())
+    if (!user::tabTo(target))
         return false;
     press(Qt::Key_Backtab, Qt::ShiftModifier);
     return !target->hasFocus();
@@ -104,10 +100,7 @@ class Tst_reader : public QObject {
     std::unique_ptr<TestProgram> t;
 
 private slots:
-    // The bridge to the accessibility bus comes up once the program's event loop has run.
-    void initTestCase() {
-        QTRY_VERIFY2_WITH_TIMEOUT(QAccessible::isActive(), "Qt's bridge to the accessibility bus is off", 10000);
-    }
+    void initTestCase() { awaitReaderBridge(); }
     void init() { t = std::make_unique<TestProgram>(); }
     void cleanup() {
         t.reset();

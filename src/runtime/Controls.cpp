@@ -377,17 +377,16 @@ void ComboBox::addItemKeepText(const QString& item) {
 
 void ComboBox::clearList() {
     const QSignalBlocker block(this);
-    const accessibility::Untold untold(!isVisible());
     const QString before = currentText();
     // Emptied, Qt empties the field and tells a screen reader of the text and of the list's value more than once,
-    // and even when the field was empty already. The reader hears of it once, as it happened.
+    // and even when the field was empty already. The reader hears of it once, as it happened, and only where it
+    // can see the list.
     {
-        const accessibility::Untold quiet;
+        const accessibility::Untold untold;
         clear();
-        if (!currentText().isEmpty())
-            setEditText(QString());
+        setEditText(QString());
     }
-    if (before.isEmpty())
+    if (before.isEmpty() || !isVisible())
         return;
     QAccessibleTextRemoveEvent removed(lineEdit(), 0, before);
     removed.setCursorPosition(0);

@@ -40,7 +40,7 @@ QList<int> unitStarts(const QString& text, Unit unit) {
         QList<int> starts;
         bool valid = false;
     };
-    static Kept kept[4];
+    static Kept kept[int(Unit::Line) + 1];
     Kept& k = kept[int(unit)];
     if (!k.valid || k.text != text) {
         k.text = text;

@@ -4,6 +4,7 @@
 #include "runtime/Form.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QInputMethodEvent>
@@ -59,6 +60,10 @@ void settle() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+void awaitReaderBridge() {
+    QTRY_VERIFY2_WITH_TIMEOUT(QAccessible::isActive(), "Qt's bridge to the accessibility bus is off", 10000);
+}
+
 QStringList visibleWindows() {
     QStringList names;
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -101,6 +106,18 @@ void type(ComboBox* combo, const QString& text) {
 }
 
 void closeBox(QWidget* window) { window->close(); }
+
+void press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+}
+
+bool tabTo(QWidget* target) {
+    for (int i = 0; i < 60 && !target->hasFocus(); ++i) {
+        QWidget* from = QApplication::focusWidget();
+        QTest::keyClick(from && from->window() == target->window() ? from : target->window(), Qt::Key_Tab);
+    }
+    return target->hasFocus();
+}
 
 PoppedMenu rightPress(TextBox* box, MenuAnswer answer, QPoint at) {
     if (at.isNull())

@@ -114,6 +114,11 @@ void choose(ComboBox* combo, const QString& entry);
 // Types into the edit field of a combo box, replacing its text.
 void type(ComboBox* combo, const QString& text);
 void closeBox(QWidget* window);
+// A key pressed where the focus is, as the candidate presses it.
+void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// Moves the focus with Tab, as the candidate does, until the control has it (itself, or the part of it that takes
+// the focus for it); false when it never does.
+bool tabTo(QWidget* target);
 
 // What the candidate met while the right button was down over a text box: the menu that opened at
 // the pointer (if any), read while it stood open, and whether the press was still running then.
@@ -134,6 +139,10 @@ void chooseFromMenu(QMenu* menu, QAction* item);
 // Clicks a menu's title on the window's menu bar, waits for the menu to open, then clicks the item.
 void chooseFromMenuBar(QMenuBar* bar, QMenu* menu, QAction* item);
 } // namespace user
+
+// Waits for Qt's bridge to the accessibility bus, which comes up once the event loop has run; fails the test when
+// it does not (the test runs without the bus, or on the offscreen platform).
+void awaitReaderBridge();
 
 // Lets deferred deletions happen, as the event loop would between two events.
 void settle();
